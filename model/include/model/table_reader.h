@@ -7,15 +7,16 @@
 namespace lf {
 
 class TableReader {
-  public:
+public:
+    TableReader();
+
     void position_at_group(int group);
 
     // The next item, converted to the double nearest to its decimal value.
     double read_item();
 
-  private:
-    int record_ = 0;  // at program start: the first item of group 1
-    int offset_ = 0;
+private:
+    const char* next_;  // first character of the next item
 };
 
 }  // namespace lf
