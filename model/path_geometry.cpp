@@ -52,13 +52,16 @@ bool default_east_side(double tx_lon) { return tx_lon > 0 && tx_lon < pi; }
 
 // The mid-point lies on the receiver's side: east when the receiver is less
 // than half a turn east of the transmitter, west when less than half a turn
-// west of it.
+// west of it. Half a turn is taken as a longitude of 180 degrees is held (pi
+// in single precision), so that ends 180 degrees apart count as half a turn
+// apart and take the default side.
 bool receiver_east_side(double tx_lon, double rx_lon) {
+    constexpr double half_turn = static_cast<float>(pi);
     double d = rx_lon - tx_lon;
-    if (d > pi) d -= 2 * pi;
-    if (d <= -pi) d += 2 * pi;
-    if (d > 0 && d < pi) return true;
-    if (d < 0 && d > -pi) return false;
+    if (d > half_turn) d -= 2 * half_turn;
+    if (d <= -half_turn) d += 2 * half_turn;
+    if (d > 0 && d < half_turn) return true;
+    if (d < 0 && d > -half_turn) return false;
     return default_east_side(tx_lon);
 }
 
