@@ -39,4 +39,9 @@ void fail_exp(double x, const char* what) {
                        std::string(what) + ": exponential of " + cause_number(x));
 }
 
+void fail_to_single(double x, const char* what) {
+    throw RunTimeError(ErrorNumber::overflow,
+                       std::string(what) + ": " + cause_number(x) + " beyond single precision");
+}
+
 }  // namespace lf::fp

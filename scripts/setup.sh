@@ -2,7 +2,7 @@
 # needs (with sudo when not root, nothing when all are there), then configures
 # and builds. Sourced, not run.
 
-lf_packages=(cmake ninja-build g++ libgtest-dev libbenchmark-dev)
+lf_packages=(cmake ninja-build g++ libgtest-dev libbenchmark-dev clang libclang-rt-14-dev)
 
 lf_install_missing_packages() {
     local missing=()
@@ -28,12 +28,17 @@ lf_install_missing_packages() {
         apt-get install -y -q --no-install-recommends "${missing[@]}" </dev/null
 }
 
-# lf_build DIR [CMAKE OPTIONS...]: configure (once) and build into DIR.
-lf_build() {
+# lf_configure DIR [CMAKE OPTIONS...]: configure a build in DIR.
+lf_configure() {
     local dir=$1
     shift
     cmake -S "$lf_root" -B "$dir" -G Ninja "$@" >/dev/null
-    cmake --build "$dir" --parallel
+}
+
+# lf_build DIR [CMAKE OPTIONS...]: configure and build everything in DIR.
+lf_build() {
+    lf_configure "$@"
+    cmake --build "$1" --parallel
 }
 
 lf_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)

@@ -19,6 +19,7 @@ namespace lf::fp {
 [[noreturn]] void fail_log(double x, const char* what);
 [[noreturn]] void fail_power(double base, double exponent, const char* what);
 [[noreturn]] void fail_exp(double x, const char* what);
+[[noreturn]] void fail_to_single(double x, const char* what);
 
 inline double divide(double numerator, double denominator, const char* what) {
     if (denominator == 0.0 || std::isnan(numerator) || std::isnan(denominator)) {
@@ -46,6 +47,13 @@ inline double power(double base, double exponent, const char* what) {
 inline double exponential(double x, const char* what) {
     const double result = std::exp(x);
     if (!std::isfinite(result)) fail_exp(x, what);
+    return result;
+}
+
+// A value stored in single precision: beyond its range, error 6.
+inline float to_single(double x, const char* what) {
+    const float result = static_cast<float>(x);
+    if (std::isinf(result) && !std::isinf(x)) fail_to_single(x, what);
     return result;
 }
 

@@ -1,0 +1,133 @@
+#include "platform/console.h"
+
+#include <poll.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <string>
+
+#include "platform/terminal_mode.h"
+
+namespace lf {
+namespace {
+
+constexpr char enter_key = '\r';
+// How long one look for a waiting key may block, so that polling for a key
+// does not spin the processor.
+constexpr int key_poll_ms = 20;
+
+}  // namespace
+
+Console::Console(int input_fd, int output_fd)
+    : input_fd_(input_fd),
+      output_fd_(output_fd),
+      input_is_terminal_(isatty(input_fd) == 1),
+      output_is_terminal_(isatty(output_fd) == 1) {}
+
+void Console::emit(std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(output_fd_, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return;  // standard output gone: the window model still holds everything
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+}
+
+void Console::emit_control(std::string_view sequence) {
+    if (output_is_terminal_) emit(sequence);
+}
+
+void Console::print(std::string_view text) {
+    window_.write(text);
+    emit(text);
+}
+
+void Console::print_line(std::string_view text) {
+    print(text);
+    window_.new_line();
+    emit("\n");
+}
+
+std::optional<std::string> Console::read_line() {
+    leave_key_mode();
+    while (true) {
+        const std::size_t end = pending_input_.find('\n');
+        if (end != std::string::npos) {
+            std::string line = pending_input_.substr(0, end);
+            pending_input_.erase(0, end + 1);
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            return line;
+        }
+        if (input_ended_) {
+            if (pending_input_.empty()) return std::nullopt;
+            std::string line = std::move(pending_input_);
+            pending_input_.clear();
+            return line;
+        }
+        char buffer[4096];
+        const ssize_t got = ::read(input_fd_, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) {
+            input_ended_ = true;
+            continue;
+        }
+        pending_input_.append(buffer, static_cast<std::size_t>(got));
+    }
+}
+
+std::string Console::ask_line(std::string_view prompt) {
+    print(prompt);
+    print("? ");
+    std::optional<std::string> line = read_line();
+    if (!line)
+        throw EndOfInput("standard input ended at the question \"" + std::string(prompt) + "\"");
+    // A terminal shows the typed line itself; from a pipe or a file the
+    // program writes it, as the window shows it.
+    window_.write(*line);
+    window_.new_line();
+    if (!input_is_terminal_) {
+        emit(*line);
+        emit("\n");
+    }
+    return *line;
+}
+
+std::optional<char> Console::inkey() {
+    if (!input_is_terminal_) {
+        std::optional<std::string> line = read_line();
+        if (!line) throw EndOfInput("standard input ended while a key was awaited");
+        return line->empty() ? enter_key : line->front();
+    }
+    enter_key_mode(input_fd_);
+    pollfd waiting{input_fd_, POLLIN, 0};
+    if (::poll(&waiting, 1, key_poll_ms) <= 0) return std::nullopt;
+    char key = 0;
+    const ssize_t got = ::read(input_fd_, &key, 1);
+    if (got == 0) throw EndOfInput("standard input ended while a key was awaited");
+    if (got < 0) return std::nullopt;
+    return key == '\n' ? enter_key : key;
+}
+
+void Console::clear_screen(int mode) {
+    window_.clear(mode);
+    if (mode == 0) emit_control("\x1b[2J\x1b[H");
+}
+
+void Console::locate(int row, int column) {
+    window_.locate(row, column);
+    emit_control("\x1b[" + std::to_string(row + 1) + ";" + std::to_string(column + 1) + "H");
+}
+
+void Console::set_colors(std::uint8_t foreground, std::uint8_t background) {
+    window_.set_colors(foreground, background);
+}
+
+void Console::set_text_region(int first, int last) {
+    window_.set_text_region(first, last);
+    emit_control("\x1b[" + std::to_string(first + 1) + ";" + std::to_string(last + 1) + "r");
+    emit_control("\x1b[" + std::to_string(first + 1) + ";1H");
+}
+
+}  // namespace lf

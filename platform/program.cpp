@@ -1,0 +1,40 @@
+#include "platform/program.h"
+
+#include <unistd.h>
+
+#include <string>
+
+#include "platform/run_time_error.h"
+#include "platform/terminal_mode.h"
+
+namespace lf {
+namespace {
+
+void tell_standard_error(std::string_view text) {
+    std::string line(text);
+    line += '\n';
+    [[maybe_unused]] const ssize_t ignored = ::write(STDERR_FILENO, line.data(), line.size());
+}
+
+}  // namespace
+
+int run_program(std::string_view identity, Console& console,
+                const std::function<void()>& main_line) {
+    int status = exit_normal;
+    try {
+        main_line();
+    } catch (const RunTimeError& error) {
+        if (console.window().cursor_column() != 0) console.print_line();
+        console.print_line(std::string(identity) + ": run-time error " +
+                           std::to_string(static_cast<int>(error.number())) + " (" +
+                           error_meaning(error.number()) + "): " + error.cause());
+        status = exit_run_time_error;
+    } catch (const EndOfInput& end) {
+        tell_standard_error(std::string(identity) + ": " + end.what() + "; the program stops.");
+        status = exit_end_of_input;
+    }
+    leave_key_mode();
+    return status;
+}
+
+}  // namespace lf

@@ -1,0 +1,81 @@
+#include "platform/console.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <string>
+
+namespace lf {
+namespace {
+
+// A console whose standard input and output are pipes, as when the answers
+// come from a script.
+class PipedConsole : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(pipe(input_), 0);
+        ASSERT_EQ(pipe(output_), 0);
+        fcntl(output_[0], F_SETFL, O_NONBLOCK);
+        console_ = std::make_unique<Console>(input_[0], output_[1]);
+    }
+    void TearDown() override {
+        for (int fd : {input_[0], input_[1], output_[0], output_[1]}) close(fd);
+    }
+    void type(const std::string& text) {
+        ASSERT_EQ(write(input_[1], text.data(), text.size()), static_cast<ssize_t>(text.size()));
+    }
+    void end_input() {
+        close(input_[1]);
+        input_[1] = -1;
+    }
+    std::string output() {
+        std::string text;
+        char buffer[4096];
+        ssize_t got;
+        while ((got = read(output_[0], buffer, sizeof buffer)) > 0) text.append(buffer, got);
+        return text;
+    }
+
+    int input_[2]{};
+    int output_[2]{};
+    std::unique_ptr<Console> console_;
+};
+
+TEST_F(PipedConsole, AnswerFromAPipeIsWrittenAfterThePrompt) {
+    type("  42 \r\n");
+    EXPECT_EQ(console_->ask_line("input radiation power in kW"), "  42 ");
+    EXPECT_EQ(output(), "input radiation power in kW?   42 \n");
+    EXPECT_EQ(console_->window().line_text(0).substr(0, 34), "input radiation power in kW?   42 ");
+    EXPECT_EQ(console_->window().cursor_row(), 1);
+}
+
+TEST_F(PipedConsole, EndOfInputAtAQuestion) {
+    type("last answer without a line end");
+    end_input();
+    EXPECT_EQ(console_->ask_line("first"), "last answer without a line end");
+    EXPECT_THROW(console_->ask_line("second"), EndOfInput);
+}
+
+TEST_F(PipedConsole, KeyFromAPipeIsTheFirstCharacterOfALine) {
+    type("yes please\n\nN\n");
+    end_input();
+    EXPECT_EQ(console_->inkey(), 'y');
+    EXPECT_EQ(console_->inkey(), '\r');  // an empty line is the Enter key
+    EXPECT_EQ(console_->inkey(), 'N');
+    EXPECT_THROW(console_->inkey(), EndOfInput);
+    EXPECT_EQ(output(), "");  // a key is not shown
+}
+
+TEST_F(PipedConsole, NoControlSequencesWhenOutputIsNotATerminal) {
+    console_->print("before");
+    console_->clear_screen(0);
+    console_->set_text_region(0, 23);
+    console_->locate(5, 10);
+    console_->print_line("after");
+    EXPECT_EQ(output(), "beforeafter\n");
+    EXPECT_EQ(console_->window().line_text(5).substr(10, 5), "after");
+}
+
+}  // namespace
+}  // namespace lf
