@@ -284,14 +284,14 @@ std::string free_number_format(double value, Precision precision) {
 // end. From the end the position returns to the first character, so a value
 // beyond the last field starts again with the leading literal text. A template
 // without a field writes its literal text alone, whatever the values; with no
-// values only the leading literal text is written.
-std::string format_using(std::string_view picture, std::initializer_list<TemplateValue> values) {
+// values nothing is written.
+std::string format_using(std::string_view picture, std::span<const TemplateValue> values) {
     const std::vector<Field> fields = find_fields(picture);
     if (fields.empty()) {
         return std::string(picture);
     }
-    if (values.size() == 0) {
-        return std::string(picture.substr(0, fields.front().begin));
+    if (values.empty()) {
+        return {};
     }
     std::string line;
     std::size_t next = 0;
@@ -307,6 +307,10 @@ std::string format_using(std::string_view picture, std::initializer_list<Templat
         line += picture.substr(field.end, literal_end - field.end);
     }
     return line;
+}
+
+std::string format_using(std::string_view picture, std::initializer_list<TemplateValue> values) {
+    return format_using(picture, std::span<const TemplateValue>(values.begin(), values.size()));
 }
 
 }  // namespace lf

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -33,6 +34,7 @@ std::string free_number_format(double value, Precision precision);
 // One formatted output statement: the template's literal text and its fields,
 // one value to each field in order, without the line end that the destination
 // adds after the last value.
+std::string format_using(std::string_view picture, std::span<const TemplateValue> values);
 std::string format_using(std::string_view picture, std::initializer_list<TemplateValue> values);
 
 }  // namespace lf
