@@ -100,6 +100,11 @@ std::optional<char> Console::inkey() {
         if (!line) throw EndOfInput("standard input ended while a key was awaited");
         return line->empty() ? enter_key : line->front();
     }
+    if (!pending_keys_.empty()) {
+        const char key = pending_keys_.front();
+        pending_keys_.erase(0, 1);
+        return key == '\n' ? enter_key : key;
+    }
     enter_key_mode(input_fd_);
     pollfd waiting{input_fd_, POLLIN, 0};
     if (::poll(&waiting, 1, key_poll_ms) <= 0) return std::nullopt;
@@ -108,6 +113,29 @@ std::optional<char> Console::inkey() {
     if (got == 0) throw EndOfInput("standard input ended while a key was awaited");
     if (got < 0) return std::nullopt;
     return key == '\n' ? enter_key : key;
+}
+
+char Console::wait_for_key() {
+    while (true) {
+        if (const std::optional<char> key = inkey()) return *key;
+    }
+}
+
+bool Console::escape_requested() {
+    constexpr char escape_key = '\x1b';
+    if (!input_is_terminal_) return false;
+    enter_key_mode(input_fd_);
+    pollfd waiting{input_fd_, POLLIN, 0};
+    while (::poll(&waiting, 1, 0) > 0 && (waiting.revents & POLLIN) != 0) {
+        char typed[64];
+        const ssize_t got = ::read(input_fd_, typed, sizeof typed);
+        if (got <= 0) break;
+        pending_keys_.append(typed, static_cast<std::size_t>(got));
+    }
+    const std::size_t escape = pending_keys_.find(escape_key);
+    if (escape == std::string::npos) return false;
+    pending_keys_.erase(escape, 1);
+    return true;
 }
 
 void Console::clear_screen(int mode) {

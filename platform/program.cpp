@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/exit_cleanup.h"
 #include "platform/run_time_error.h"
 #include "platform/terminal_mode.h"
 
@@ -16,10 +17,15 @@ void tell_standard_error(std::string_view text) {
     [[maybe_unused]] const ssize_t ignored = ::write(STDERR_FILENO, line.data(), line.size());
 }
 
+std::string registered_identity;
+
 }  // namespace
+
+std::string_view program_identity() { return registered_identity; }
 
 int run_program(std::string_view identity, Console& console,
                 const std::function<void()>& main_line) {
+    registered_identity = identity;
     int status = exit_normal;
     try {
         main_line();
@@ -34,6 +40,7 @@ int run_program(std::string_view identity, Console& console,
         status = exit_end_of_input;
     }
     leave_key_mode();
+    run_exit_actions();
     return status;
 }
 

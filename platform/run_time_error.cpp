@@ -14,8 +14,20 @@ const char* error_meaning(ErrorNumber number) {
             return "subscript out of range";
         case ErrorNumber::division_by_zero:
             return "division by zero";
+        case ErrorNumber::type_mismatch:
+            return "not a number";
         case ErrorNumber::printer_error:
             return "printer not available";
+        case ErrorNumber::file_not_found:
+            return "file not found";
+        case ErrorNumber::file_already_exists:
+            return "file already exists";
+        case ErrorNumber::disk_full:
+            return "disk full";
+        case ErrorNumber::input_past_end:
+            return "input past end of file";
+        case ErrorNumber::permission_denied:
+            return "permission denied";
     }
     return "run-time error";
 }

@@ -1,50 +1,34 @@
 #include "platform/terminal_mode.h"
 
 #include <termios.h>
-#include <unistd.h>
 
-#include <csignal>
-#include <cstdlib>
-#include <initializer_list>
+#include <atomic>
+
+#include "platform/exit_cleanup.h"
 
 namespace lf {
 namespace {
 
-int saved_fd = -1;
+// The terminal in key mode and the mode it had before; a signal handler may
+// restore it, so the descriptor is taken over atomically and the restore uses
+// only tcsetattr.
+std::atomic<int> saved_fd{-1};
 termios saved_mode{};
 
 void restore() {
-    if (saved_fd >= 0) {
-        tcsetattr(saved_fd, TCSANOW, &saved_mode);
-        saved_fd = -1;
-    }
-}
-
-// A signal that ends the program leaves the terminal as it found it, then ends
-// the program as the signal would have.
-void on_fatal_signal(int signal_number) {
-    restore();
-    std::signal(signal_number, SIG_DFL);
-    std::raise(signal_number);
-}
-
-void install_restorers() {
-    static bool installed = false;
-    if (installed) return;
-    installed = true;
-    std::atexit(restore);
-    for (const int s : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) std::signal(s, on_fatal_signal);
+    const int fd = saved_fd.exchange(-1);
+    if (fd >= 0) tcsetattr(fd, TCSANOW, &saved_mode);
 }
 
 }  // namespace
 
 void enter_key_mode(int fd) {
-    if (saved_fd >= 0) return;
+    if (saved_fd.load() >= 0) return;
     termios mode{};
     if (tcgetattr(fd, &mode) != 0) return;
-    install_restorers();
+    add_exit_action(restore);
     saved_mode = mode;
-    saved_fd = fd;
+    saved_fd.store(fd);
     mode.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
     mode.c_cc[VMIN] = 0;
     mode.c_cc[VTIME] = 0;

@@ -2,7 +2,8 @@
 # needs (with sudo when not root, nothing when all are there), then configures
 # and builds. Sourced, not run.
 
-lf_packages=(cmake ninja-build g++ libgtest-dev libbenchmark-dev clang libclang-rt-14-dev)
+lf_packages=(cmake ninja-build g++ libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
+    libpng-dev libcups2-dev cups cups-client cups-daemon unifont hyperfine)
 
 lf_install_missing_packages() {
     local missing=()

@@ -3,7 +3,11 @@
 // with "? " and the answer typed after it, and the lines the dialogue writes.
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -16,6 +20,12 @@ namespace lf {
 namespace {
 
 namespace text = dialogue_text;
+
+constexpr std::string_view sweep_question =
+    "input start and end of local time at receiver and step of variation in hours as "
+    "5,12,0.5(>=0.05)";
+const std::string output_question =
+    text::choices("input  ", {"1 for table output, or", "2 for graphic output"});
 
 // The answers typed and the transcript they should give, built up together.
 class Transcript {
@@ -87,6 +97,30 @@ testing::ProgramRun run_lfhours(const std::string& input) {
     return testing::run_program(LFHOURS_PATH, input, {}, {}, 10);
 }
 
+// A dialogue that goes on past the meridian question, run to its end: a sweep
+// of one step at 12 hours shown as a table, in a fresh working directory that
+// receives the temporary file. No print spooler listens there, so the hard
+// copy after the table stops the program with run-time error 27. The table
+// line, the file's one record and a blank, joins the transcript.
+testing::ProgramRun run_through_one_step_table(Transcript& transcript) {
+    transcript.answer(sweep_question, "12,5,0.5").answer(output_question, "1");
+    std::string directory =
+        (std::filesystem::temp_directory_path() / "lfhours-dialogue-XXXXXX").string();
+    if (mkdtemp(directory.data()) == nullptr) std::abort();
+    // A setting without "=" removes the variable: no default printer of the
+    // user's environment stands in.
+    const testing::ProgramRun run = testing::run_program(
+        LFHOURS_PATH, transcript.input(),
+        {"CUPS_SERVER=" + directory + "/no-spooler", "PRINTER", "LPDEST"}, directory, 10);
+    std::string record;
+    std::getline(std::ifstream(directory + "/lftempv.dat", std::ios::binary), record);
+    if (record.ends_with('\r')) record.pop_back();
+    transcript.line(record + " ");
+    std::error_code ignored;
+    std::filesystem::remove_all(directory, ignored);
+    return run;
+}
+
 // A run that stopped with a run-time error: the transcript up to the question
 // answered last, then the one report line in the window.
 void expect_run_time_error(const testing::ProgramRun& run, const Transcript& transcript,
@@ -112,12 +146,13 @@ void expect_end_of_input(const testing::ProgramRun& run, const Transcript& trans
     EXPECT_EQ(run.error_output.find('\n'), run.error_output.size() - 1) << run.error_output;
 }
 
-// The whole dialogue for a 3527 km path ends normally after the meridian
-// question. The mid-point lies between the two ends, on the receiver's side of
-// the transmitter. Months outside 1 to 12 are taken as typed.
+// The whole dialogue for a 3527 km path goes on after the meridian question
+// into the sweep and its table. The mid-point lies between the two ends, on
+// the receiver's side of the transmitter. Months outside 1 to 12 are taken as
+// typed.
 class WholeDialogue : public ::testing::TestWithParam<std::string_view> {};
 
-TEST_P(WholeDialogue, EndsAfterTheMeridianQuestion) {
+TEST_P(WholeDialogue, GoesOnIntoTheSweepAfterTheMeridianQuestion) {
     Transcript transcript;
     transcript.path("35", "139", "35", "100")
         .range("3526.89")
@@ -125,11 +160,9 @@ TEST_P(WholeDialogue, EndsAfterTheMeridianQuestion) {
         .answer(text::epoch, "1")
         .answer(text::month, GetParam())
         .answer(text::meridian, "135");
-    const testing::ProgramRun run = run_lfhours(transcript.input());
-    ASSERT_FALSE(run.timed_out);
-    EXPECT_EQ(run.output, transcript.expected());
+    const testing::ProgramRun run = run_through_one_step_table(transcript);
+    expect_run_time_error(run, transcript, 27);
     EXPECT_EQ(run.error_output, "");
-    EXPECT_EQ(run.exit_status, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Months, WholeDialogue, ::testing::Values("6", "12", "13", "2.5", "0"));
@@ -216,10 +249,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 // After the caution only a lone lower-case y, blanks around it dropped, asks
 // the whole dialogue again; the window keeps what it shows and the new
-// dialogue follows it.
+// dialogue follows it, through to the sweep of the new path.
 class RetryAnswer : public ::testing::TestWithParam<std::string_view> {};
 
-TEST_P(RetryAnswer, AsksEverythingAgainFromThePower) {
+TEST_P(RetryAnswer, AsksEverythingAgainFromThePowerAndSweepsTheNewPath) {
     Transcript transcript;
     transcript.path("35", "139", "-35", "100")
         .range("8768.03")
@@ -232,10 +265,7 @@ TEST_P(RetryAnswer, AsksEverythingAgainFromThePower) {
         .answer(text::epoch, "2")
         .answer(text::month, "1")
         .answer(text::meridian, "135");
-    const testing::ProgramRun run = run_lfhours(transcript.input());
-    ASSERT_FALSE(run.timed_out);
-    EXPECT_EQ(run.output, transcript.expected());
-    EXPECT_EQ(run.exit_status, 0);
+    expect_run_time_error(run_through_one_step_table(transcript), transcript, 27);
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, RetryAnswer, ::testing::Values("y", " y ", "y   "));

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/graphics.h"
 #include "platform/window.h"
 
 // The program's text window together with the terminal it runs in. Every text
@@ -29,6 +30,7 @@ class Console {
 
     Window& window() { return window_; }
     const Window& window() const { return window_; }
+    Graphics& graphics() { return graphics_; }
 
     // A text at the cursor, without and with a line end.
     void print(std::string_view text);
@@ -41,6 +43,12 @@ class Console {
     // first character of the next line (the rest of the line is dropped), an
     // empty line being the Enter key.
     std::optional<char> inkey();
+    // Reads keys without waiting, again and again, until one comes.
+    char wait_for_key();
+    // True when the Escape key has been typed at a terminal; other keys typed
+    // meanwhile wait for the next key reads. From a pipe or a file nothing is
+    // read, so no scripted answer is consumed.
+    bool escape_requested();
 
     void clear_screen(int mode);
     void locate(int row, int column);
@@ -55,11 +63,13 @@ class Console {
     void emit_control(std::string_view sequence);
 
     Window window_;
+    Graphics graphics_{window_};
     int input_fd_;
     int output_fd_;
     bool input_is_terminal_;
     bool output_is_terminal_;
     std::string pending_input_;
+    std::string pending_keys_;  // typed at the terminal while looking for Escape
     bool input_ended_ = false;
 };
 

@@ -20,6 +20,10 @@ enum ExitStatus : int {
 // number, its meaning and its cause; an end of input while the program waits
 // for an answer or a key is told on standard error. The terminal's mode is
 // restored on every way out.
+// The program's name as its reports and its stop notice give it, registered
+// by `run_program`.
+std::string_view program_identity();
+
 int run_program(std::string_view identity, Console& console,
                 const std::function<void()>& main_line);
 

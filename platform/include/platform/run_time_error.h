@@ -11,7 +11,13 @@ enum class ErrorNumber : int {
     overflow = 6,
     subscript_out_of_range = 9,
     division_by_zero = 11,
+    type_mismatch = 13,  // a file field that is not a number
     printer_error = 27,
+    file_not_found = 53,
+    file_already_exists = 58,
+    disk_full = 61,
+    input_past_end = 62,
+    permission_denied = 70,
 };
 
 // What the platform's short meaning of an error number is, as the report shows it.
