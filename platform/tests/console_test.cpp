@@ -2,9 +2,14 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <pty.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <string>
+
+#include "platform/terminal_mode.h"
 
 namespace lf {
 namespace {
@@ -12,7 +17,7 @@ namespace {
 // A console whose standard input and output are pipes, as when the answers
 // come from a script.
 class PipedConsole : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_EQ(pipe(input_), 0);
         ASSERT_EQ(pipe(output_), 0);
@@ -75,6 +80,68 @@ TEST_F(PipedConsole, NoControlSequencesWhenOutputIsNotATerminal) {
     console_->print_line("after");
     EXPECT_EQ(output(), "beforeafter\n");
     EXPECT_EQ(console_->window().line_text(5).substr(10, 5), "after");
+}
+
+TEST_F(PipedConsole, LookingForEscapeReadsNoScriptedAnswer) {
+    type("\x1b\nN\n");
+    EXPECT_FALSE(console_->escape_requested());
+    EXPECT_EQ(console_->inkey(), '\x1b');
+    EXPECT_EQ(console_->inkey(), 'N');
+}
+
+// A console at a terminal: the test types at the master side of a
+// pseudo-terminal whose slave side is the program's standard input.
+class TerminalConsole : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_EQ(openpty(&master_, &slave_, nullptr, nullptr, nullptr), 0);
+        null_ = open("/dev/null", O_WRONLY);
+        console_ = std::make_unique<Console>(slave_, null_);
+    }
+    void TearDown() override {
+        leave_key_mode();
+        for (int fd : {master_, slave_, null_}) close(fd);
+    }
+    // Keys typed while the console reads keys: they are there to be read
+    // once the terminal has passed them on.
+    void type_keys(const std::string& keys) {
+        ASSERT_EQ(write(master_, keys.data(), keys.size()), static_cast<ssize_t>(keys.size()));
+        pollfd ready{slave_, POLLIN, 0};
+        ASSERT_EQ(poll(&ready, 1, 2000), 1);
+    }
+    tcflag_t local_modes() const {
+        termios mode{};
+        tcgetattr(slave_, &mode);
+        return mode.c_lflag;
+    }
+
+    int master_ = -1;
+    int slave_ = -1;
+    int null_ = -1;
+    std::unique_ptr<Console> console_;
+};
+
+TEST_F(TerminalConsole, EscapeIsTakenAndOtherKeysWaitForTheKeyRead) {
+    EXPECT_FALSE(console_->escape_requested());
+    type_keys(
+        "a\x1b"
+        "b");
+    EXPECT_TRUE(console_->escape_requested());
+    EXPECT_FALSE(console_->escape_requested());
+    EXPECT_EQ(console_->inkey(), 'a');
+    EXPECT_EQ(console_->inkey(), 'b');
+    EXPECT_EQ(console_->inkey(), std::nullopt);  // nothing waits: no waiting either
+}
+
+TEST_F(TerminalConsole, KeysAreReadUnshownAndAnswerLinesAsTyped) {
+    const tcflag_t line_modes = ICANON | ECHO;
+    ASSERT_EQ(local_modes() & line_modes, line_modes);
+    EXPECT_EQ(console_->inkey(), std::nullopt);
+    EXPECT_EQ(local_modes() & line_modes, 0u);  // one key at a time, not shown
+
+    ASSERT_EQ(write(master_, "42\n", 3), 3);
+    EXPECT_EQ(console_->ask_line("input radiation power in kW"), "42");
+    EXPECT_EQ(local_modes() & line_modes, line_modes);  // the terminal shows the typed line
 }
 
 }  // namespace
