@@ -12,11 +12,11 @@
 namespace lf {
 namespace {
 
-// Without its font the window cannot be drawn, so the copy cannot be made:
-// that is the printer's failure.
-const GlyphFont& hardcopy_font() {
+// Without its font, or when the picture cannot be encoded, the copy cannot
+// be made: that is the printer's failure.
+std::vector<std::uint8_t> window_picture(const Window& window) {
     try {
-        return GlyphFont::window_font();
+        return encode_png(render_window_image(window, GlyphFont::window_font()));
     } catch (const std::runtime_error& error) {
         throw RunTimeError(ErrorNumber::printer_error, error.what());
     }
@@ -25,8 +25,7 @@ const GlyphFont& hardcopy_font() {
 }  // namespace
 
 void window_hardcopy(Console& console) {
-    const std::vector<std::uint8_t> png =
-        encode_png(render_window_image(console.window(), hardcopy_font()));
+    const std::vector<std::uint8_t> png = window_picture(console.window());
     print_picture(png, std::string(program_identity()) + " window",
                   [&console] { return console.escape_requested(); });
 }
