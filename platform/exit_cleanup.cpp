@@ -17,7 +17,7 @@ std::array<ExitAction, action_capacity> actions{};
 std::atomic<int> action_count{0};
 static_assert(std::atomic<int>::is_always_lock_free);
 
-constexpr std::array fatal_signals{SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+constexpr std::array fatal_signals{SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE};
 
 sigset_t fatal_signal_set() {
     sigset_t set;

@@ -529,6 +529,7 @@ INSTANTIATE_TEST_SUITE_P(
                     WayOutCase{"terminate", [] { raise(SIGTERM); }, 1000 + SIGTERM},
                     WayOutCase{"hang_up", [] { raise(SIGHUP); }, 1000 + SIGHUP},
                     WayOutCase{"quit", [] { raise(SIGQUIT); }, 1000 + SIGQUIT},
+                    WayOutCase{"closed_pipe", [] { raise(SIGPIPE); }, 1000 + SIGPIPE},
                     WayOutCase{"exit", [] { std::exit(0); }, 0}),
     case_name<WayOutCase>);
 

@@ -6,7 +6,8 @@
 // their end-of-file byte, the terminal's mode restored. The ways out are the
 // normal end, a run-time error and the end of input (all through
 // `run_program`), a call of exit(), and a signal that ends the program
-// (SIGINT, SIGTERM, SIGHUP, SIGQUIT).
+// (SIGINT, SIGTERM, SIGHUP, SIGQUIT, and SIGPIPE when standard output is a
+// pipe that its reader has closed).
 namespace lf {
 
 // A clean-up action. It may run inside a signal handler, so it uses only
