@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-// The texts of the dialogue as the user sees them, written out here on their
-// own so that the tests compare the program against them rather than against
-// its own strings.
+// The texts of the dialogue, and of the questions after it, as the user sees
+// them, written out here on their own so that the tests compare the programs
+// against them rather than against their own strings.
 namespace lf::dialogue_text {
 
 inline constexpr std::string_view power = "input radiation power in kW";
@@ -54,5 +54,38 @@ inline const std::string epoch =
              "3 for maximum sunspot number"});
 inline const std::string meridian = choices(
     "input local standard time meridian longitude in degree, ", {"+ for east,", "- for west"});
+
+// The lines the dialogue writes about the path: the ground range after the
+// positions and the mid-point before its ground question, each field as shown.
+inline std::string range_line(std::string_view shown) {
+    return "Ground range: " + std::string(shown) + " km";
+}
+inline std::string mid_point_line(std::string_view shown) {
+    return "Latitude and longitude at path mid-point: " + std::string(shown);
+}
+
+// What lfhours asks after the dialogue, and the hour marks under its graph at
+// 0, 12 and 24 hours.
+inline constexpr std::string_view sweep_question =
+    "input start and end of local time at receiver and step of variation in hours as "
+    "5,12,0.5(>=0.05)";
+inline const std::string output_question =
+    choices("input  ", {"1 for table output, or", "2 for graphic output"});
+inline const std::string graph_hour_marks =
+    "0" + std::string(36, ' ') + "12" + std::string(35, ' ') + "24H";
+
+// The end of a pass in both programs: the continue question and, after any
+// key but Y or y, the stop notice, whose wait takes one more key.
+inline constexpr std::string_view continue_question = "Do you continue calculation? (Y/N)";
+inline constexpr std::string_view stop_reason = "stopped at the continue question.";
+inline constexpr std::string_view press_any_key = "Press any key to end the program.";
+
+// The stop notice of `program` as it is written, each of its two lines ended
+// by `line_end`.
+inline std::string stop_notice(std::string_view program, std::string_view line_end = "\n") {
+    std::string notice(program);
+    notice.append(" ").append(stop_reason).append(line_end);
+    return notice.append(press_any_key).append(line_end);
+}
 
 }  // namespace lf::dialogue_text

@@ -3,11 +3,7 @@
 // with "? " and the answer typed after it, and the lines the dialogue writes.
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -15,83 +11,16 @@
 
 #include "dialogue_text.h"
 #include "program_run.h"
+#include "scratch_directory.h"
+#include "spooler_environment.h"
+#include "transcript.h"
 
 namespace lf {
 namespace {
 
 namespace text = dialogue_text;
-
-constexpr std::string_view sweep_question =
-    "input start and end of local time at receiver and step of variation in hours as "
-    "5,12,0.5(>=0.05)";
-const std::string output_question =
-    text::choices("input  ", {"1 for table output, or", "2 for graphic output"});
-
-// The answers typed and the transcript they should give, built up together.
-class Transcript {
-  public:
-    // A line the program writes.
-    Transcript& line(std::string_view written = {}) {
-        expected_.append(written).append("\n");
-        return *this;
-    }
-    // A question and the answer typed to it.
-    Transcript& answer(std::string_view prompt, std::string_view typed) {
-        expected_.append(prompt).append("? ").append(typed).append("\n");
-        input_.append(typed).append("\n");
-        return *this;
-    }
-    // An answer line the program cannot read: it says so and asks again.
-    Transcript& refused(std::string_view prompt, std::string_view typed) {
-        return answer(prompt, typed).line(text::redo);
-    }
-    // Standard input ends while this question waits for its answer.
-    Transcript& waits_at(std::string_view prompt) {
-        expected_.append(prompt).append("? ");
-        return *this;
-    }
-    // Answers typed beyond the point where the program should stop, so that a
-    // program that goes on shows it.
-    Transcript& type_ahead(std::initializer_list<std::string_view> answers) {
-        for (std::string_view typed : answers) input_.append(typed).append("\n");
-        return *this;
-    }
-
-    // Power, frequency and the four positions, from the empty line that opens
-    // the dialogue.
-    Transcript& path(std::string_view tx_lat, std::string_view tx_lon, std::string_view rx_lat,
-                     std::string_view rx_lon, std::string_view power = "10",
-                     std::string_view frequency = "100") {
-        return line()
-            .answer(text::power, power)
-            .answer(text::frequency, frequency)
-            .answer(text::tx_lat, tx_lat)
-            .answer(text::tx_lon, tx_lon)
-            .answer(text::rx_lat, rx_lat)
-            .answer(text::rx_lon, rx_lon);
-    }
-    // The ground range as its field shows it, e.g. "3526.89".
-    Transcript& range(std::string_view shown) {
-        return line().line("Ground range: " + std::string(shown) + " km");
-    }
-    // The ground questions and the mid-point, its two fields as shown.
-    Transcript& grounds(std::string_view mid_point, std::string_view tx = "2",
-                        std::string_view rx = "2", std::string_view mid = "2") {
-        return line()
-            .answer(text::tx_ground, tx)
-            .answer(text::rx_ground, rx)
-            .line()
-            .line("Latitude and longitude at path mid-point: " + std::string(mid_point))
-            .answer(text::mid_ground, mid);
-    }
-
-    const std::string& input() const { return input_; }
-    const std::string& expected() const { return expected_; }
-
-  private:
-    std::string input_;
-    std::string expected_;
-};
+using hours_test::expect_run_time_error;
+using hours_test::Transcript;
 
 testing::ProgramRun run_lfhours(const std::string& input) {
     return testing::run_program(LFHOURS_PATH, input, {}, {}, 10);
@@ -99,41 +28,20 @@ testing::ProgramRun run_lfhours(const std::string& input) {
 
 // A dialogue that goes on past the meridian question, run to its end: a sweep
 // of one step at 12 hours shown as a table, in a fresh working directory that
-// receives the temporary file. No print spooler listens there, so the hard
-// copy after the table stops the program with run-time error 27. The table
-// line, the file's one record and a blank, joins the transcript.
+// receives the temporary file. No print spooler listens where the run looks
+// for one, so the hard copy after the table stops the program with run-time
+// error 27. The table line of the file's one record joins the transcript.
 testing::ProgramRun run_through_one_step_table(Transcript& transcript) {
-    transcript.answer(sweep_question, "12,5,0.5").answer(output_question, "1");
-    std::string directory =
-        (std::filesystem::temp_directory_path() / "lfhours-dialogue-XXXXXX").string();
-    if (mkdtemp(directory.data()) == nullptr) std::abort();
-    // A setting without "=" removes the variable: no default printer of the
-    // user's environment stands in.
-    const testing::ProgramRun run = testing::run_program(
-        LFHOURS_PATH, transcript.input(),
-        {"CUPS_SERVER=" + directory + "/no-spooler", "PRINTER", "LPDEST"}, directory, 10);
-    std::string record;
-    std::getline(std::ifstream(directory + "/lftempv.dat", std::ios::binary), record);
+    transcript.answer(text::sweep_question, "12,5,0.5").answer(text::output_question, "1");
+    const testing::ScratchDirectory directory;
+    const testing::ProgramRun run =
+        testing::run_program(LFHOURS_PATH, transcript.input(), testing::no_spooler_settings(),
+                             directory.path().string(), 10);
+    const std::string file = hours_test::sweep_file(directory.path()).value_or("");
+    std::string record = file.substr(0, file.find('\n'));
     if (record.ends_with('\r')) record.pop_back();
-    transcript.line(record + " ");
-    std::error_code ignored;
-    std::filesystem::remove_all(directory, ignored);
+    transcript.table({record});
     return run;
-}
-
-// A run that stopped with a run-time error: the transcript up to the question
-// answered last, then the one report line in the window.
-void expect_run_time_error(const testing::ProgramRun& run, const Transcript& transcript,
-                           int number) {
-    ASSERT_FALSE(run.timed_out);
-    EXPECT_EQ(run.exit_status, 1);
-    const std::string& expected = transcript.expected();
-    ASSERT_GE(run.output.size(), expected.size()) << run.output;
-    EXPECT_EQ(run.output.substr(0, expected.size()), expected);
-    const std::string report = run.output.substr(expected.size());
-    EXPECT_TRUE(report.starts_with("lfhours: run-time error " + std::to_string(number) + " ("))
-        << report;
-    EXPECT_EQ(report.find('\n'), report.size() - 1) << report;
 }
 
 // A run whose input ended at a question: no report in the window, one line on
@@ -157,9 +65,7 @@ TEST_P(WholeDialogue, GoesOnIntoTheSweepAfterTheMeridianQuestion) {
     transcript.path("35", "139", "35", "100")
         .range("3526.89")
         .grounds(" 36.61  and  119.50")
-        .answer(text::epoch, "1")
-        .answer(text::month, GetParam())
-        .answer(text::meridian, "135");
+        .conditions("1", GetParam());
     const testing::ProgramRun run = run_through_one_step_table(transcript);
     expect_run_time_error(run, transcript, 27);
     EXPECT_EQ(run.error_output, "");
@@ -232,7 +138,7 @@ TEST_P(RangeLine, ShowsTheRangeAndWarnsAbove4000Km) {
     Transcript transcript;
     transcript.path("35", "139", c.rx_lat, c.rx_lon).range(c.shown);
     if (c.caution) {
-        transcript.line(text::caution).line().waits_at(text::retry);
+        transcript.caution().waits_at(text::retry);
     } else {
         transcript.line().waits_at(text::tx_ground);
     }
@@ -247,24 +153,26 @@ INSTANTIATE_TEST_SUITE_P(
                       RangeCase{"TooLongForTheField", "29", "-76", "% 12000.080704894", true}),
     [](const ::testing::TestParamInfo<RangeCase>& info) { return info.param.name; });
 
+// The dialogue of a path across the equator, 8768 km long, up to the caution
+// and its empty line.
+Transcript across_the_equator() {
+    Transcript transcript;
+    transcript.path("35", "139", "-35", "100").range("8768.03").caution();
+    return transcript;
+}
+
 // After the caution only a lone lower-case y, blanks around it dropped, asks
 // the whole dialogue again; the window keeps what it shows and the new
 // dialogue follows it, through to the sweep of the new path.
 class RetryAnswer : public ::testing::TestWithParam<std::string_view> {};
 
 TEST_P(RetryAnswer, AsksEverythingAgainFromThePowerAndSweepsTheNewPath) {
-    Transcript transcript;
-    transcript.path("35", "139", "-35", "100")
-        .range("8768.03")
-        .line(text::caution)
-        .line()
-        .answer(text::retry, GetParam())
+    Transcript transcript = across_the_equator();
+    transcript.answer(text::retry, GetParam())
         .path("35", "139", "35", "130")
         .range(" 818.98")
         .grounds(" 35.08  and  134.50")
-        .answer(text::epoch, "2")
-        .answer(text::month, "1")
-        .answer(text::meridian, "135");
+        .conditions("2", "1");
     expect_run_time_error(run_through_one_step_table(transcript), transcript, 27);
 }
 
@@ -276,12 +184,8 @@ INSTANTIATE_TEST_SUITE_P(Answers, RetryAnswer, ::testing::Values("y", " y ", "y 
 class GoOnAnswer : public ::testing::TestWithParam<std::string_view> {};
 
 TEST_P(GoOnAnswer, StopsAtTheGroundWaveLookUp) {
-    Transcript transcript;
-    transcript.path("35", "139", "-35", "100")
-        .range("8768.03")
-        .line(text::caution)
-        .line()
-        .answer(text::retry, GetParam())
+    Transcript transcript = across_the_equator();
+    transcript.answer(text::retry, GetParam())
         .grounds("  0.00  and  119.50")
         .type_ahead({"1", "6", "135"});
     expect_run_time_error(run_lfhours(transcript.input()), transcript, 9);
@@ -290,12 +194,8 @@ TEST_P(GoOnAnswer, StopsAtTheGroundWaveLookUp) {
 INSTANTIATE_TEST_SUITE_P(Answers, GoOnAnswer, ::testing::Values("Y", " Y ", "yes", "n", ""));
 
 TEST(RetryAnswerWithAComma, IsRefusedAndAskedAgain) {
-    Transcript transcript;
-    transcript.path("35", "139", "-35", "100")
-        .range("8768.03")
-        .line(text::caution)
-        .line()
-        .refused(text::retry, "y,")
+    Transcript transcript = across_the_equator();
+    transcript.refused(text::retry, "y,")
         .refused(text::retry, "y,y")
         .answer(text::retry, "y")
         .line()
@@ -377,28 +277,23 @@ TEST_P(EndOfInputAt, EndsTheProgramAtTheQuestion) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, EndOfInputAt,
-    ::testing::Values(EndOfInputCase{"NoInputAtAll", Transcript().line().waits_at(text::power)},
-                      EndOfInputCase{"AfterTheFrequency", Transcript()
-                                                              .line()
-                                                              .answer(text::power, "10")
-                                                              .answer(text::frequency, "100")
-                                                              .waits_at(text::tx_lat)},
-                      EndOfInputCase{
-                          "AfterARefusedLine",
-                          Transcript().line().refused(text::power, "ten").waits_at(text::power)},
-                      EndOfInputCase{"AtTheRetryQuestion", Transcript()
-                                                               .path("35", "139", "-35", "100")
-                                                               .range("8768.03")
-                                                               .line(text::caution)
-                                                               .line()
-                                                               .waits_at(text::retry)},
-                      EndOfInputCase{"AtTheMeridianQuestion", Transcript()
-                                                                  .path("35", "139", "35", "100")
-                                                                  .range("3526.89")
-                                                                  .grounds(" 36.61  and  119.50")
-                                                                  .answer(text::epoch, "1")
-                                                                  .answer(text::month, "6")
-                                                                  .waits_at(text::meridian)}),
+    ::testing::Values(
+        EndOfInputCase{"NoInputAtAll", Transcript().line().waits_at(text::power)},
+        EndOfInputCase{"AfterTheFrequency", Transcript()
+                                                .line()
+                                                .answer(text::power, "10")
+                                                .answer(text::frequency, "100")
+                                                .waits_at(text::tx_lat)},
+        EndOfInputCase{"AfterARefusedLine",
+                       Transcript().line().refused(text::power, "ten").waits_at(text::power)},
+        EndOfInputCase{"AtTheRetryQuestion", across_the_equator().waits_at(text::retry)},
+        EndOfInputCase{"AtTheMeridianQuestion", Transcript()
+                                                    .path("35", "139", "35", "100")
+                                                    .range("3526.89")
+                                                    .grounds(" 36.61  and  119.50")
+                                                    .answer(text::epoch, "1")
+                                                    .answer(text::month, "6")
+                                                    .waits_at(text::meridian)}),
     [](const ::testing::TestParamInfo<EndOfInputCase>& info) { return info.param.name; });
 
 TEST(EndOfInputMidLine, TakesTheLastLineWithoutALineEndAsAnAnswer) {

@@ -1,9 +1,7 @@
 // Runs lfhours's question dialogue in-process with the answers on a pipe
 // and reads what they leave in the window model and in the program's values.
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <memory>
 #include <ostream>
@@ -14,6 +12,7 @@
 #include "dialogue_text.h"
 #include "lfhours/common_dialogue.h"
 #include "lfhours/time_sweep_program.h"
+#include "piped_console.h"
 #include "platform/console.h"
 
 namespace lf {
@@ -36,32 +35,22 @@ const std::string whole_dialogue =
 // the program starts, so a question beyond them ends the input.
 class DialogueWindow : public ::testing::Test {
   protected:
-    void SetUp() override {
-        ASSERT_EQ(pipe(input_), 0);
-        output_ = open("/dev/null", O_WRONLY);
-        ASSERT_GE(output_, 0);
-        console_ = std::make_unique<Console>(input_[0], output_);
-        program_ = std::make_unique<TimeSweepProgram>();
-    }
-    void TearDown() override {
-        for (int fd : {input_[0], input_[1], output_}) {
-            if (fd >= 0) close(fd);
-        }
-    }
+    void SetUp() override { program_ = std::make_unique<TimeSweepProgram>(); }
 
+    // The answers of the test, typed once before the dialogue runs.
     void type(const std::string& typed) {
-        ASSERT_EQ(write(input_[1], typed.data(), typed.size()), static_cast<ssize_t>(typed.size()));
-        close(input_[1]);
-        input_[1] = -1;
+        ASSERT_FALSE(piped_) << "the answers are typed once";
+        piped_ = std::make_unique<testing::PipedConsole>(typed);
     }
 
     // The dialogue on its own, as the program's set-up enters it with an
     // empty window.
     void run_dialogue() {
-        common_dialogue(*console_, program_->model, program_->answers, time_sweep_dialogue);
+        ASSERT_TRUE(piped_) << "no answers typed";
+        common_dialogue(*piped_->console, program_->model, program_->answers, time_sweep_dialogue);
     }
 
-    const Window& window() const { return console_->window(); }
+    const Window& window() const { return piped_->console->window(); }
 
     // The last row of the window whose text begins with `words`, or -1.
     int row_beginning_with(std::string_view words) const {
@@ -86,9 +75,7 @@ class DialogueWindow : public ::testing::Test {
         }
     }
 
-    int input_[2]{-1, -1};
-    int output_ = -1;
-    std::unique_ptr<Console> console_;
+    std::unique_ptr<testing::PipedConsole> piped_;
     std::unique_ptr<TimeSweepProgram> program_;
 };
 

@@ -3,16 +3,11 @@
 // and reads the graph, the table and the settings they leave from the window
 // model.
 
-#include <cups/cups.h>
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <stdlib.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <filesystem>
 #include <memory>
 #include <ostream>
 #include <sstream>
@@ -21,19 +16,19 @@
 #include <string_view>
 #include <vector>
 
+#include "dialogue_text.h"
 #include "lfhours/continue_prompt.h"
-#include "lfhours/local_time_sweep.h"
-#include "lfhours/sweep_output_stage.h"
-#include "lfhours/time_sweep_program.h"
+#include "piped_console.h"
 #include "platform/console.h"
-#include "platform/file_table.h"
 #include "platform/window.h"
 #include "private_cups.h"
+#include "spooler_environment.h"
+#include "swept_stage.h"
 
 namespace lf {
 namespace {
 
-namespace fs = std::filesystem;
+namespace text = dialogue_text;
 using lf::testing::PrivateCupsServer;
 
 constexpr std::uint8_t black = 0;
@@ -46,19 +41,6 @@ constexpr std::uint8_t white = 15;
 constexpr int view_left = 25, view_top = 30, view_right = 629, view_bottom = 330;
 constexpr std::array grid_columns{25, 75, 126, 176, 226, 277, 327, 377, 428, 478, 528, 579, 629};
 constexpr std::array grid_rows{30, 60, 90, 120, 150, 180, 210, 240, 270, 300, 330};
-
-const std::string output_question =
-    "input  1 for table output, or" + std::string(58, ' ') + "2 for graphic output";
-
-// Points this process's spooler clients at `server`. libcups keeps the server
-// it looked up first, so that is dropped and looked up again; a default
-// printer of the user's own environment would stand in for the spooler's.
-void use_spooler(const std::string& server) {
-    setenv("CUPS_SERVER", server.c_str(), 1);
-    unsetenv("PRINTER");
-    unsetenv("LPDEST");
-    cupsSetServer(nullptr);
-}
 
 // One spooler with a default queue for every stage run of this file, started
 // at the first use. Nothing when the scheduler is missing or does not start;
@@ -80,75 +62,21 @@ PrivateCupsServer* spooler(std::string* failure = nullptr) {
         }
     }();
     if (failure != nullptr) *failure = start_failure;
-    if (server) use_spooler(server->socket_path());
+    if (server) testing::use_spooler(server->socket_path());
     return server.get();
 }
-
-// A working directory of its own for the temporary file ("c:\lftempv.dat"
-// lives in the working directory), removed with what is in it.
-class ScratchDirectory {
-  public:
-    ScratchDirectory() {
-        std::string name = (fs::temp_directory_path() / "lf-output-XXXXXX").string();
-        if (mkdtemp(name.data()) == nullptr) throw std::runtime_error("cannot make " + name);
-        path_ = name;
-        fs::current_path(path_);
-    }
-    ~ScratchDirectory() {
-        std::error_code ignored;
-        fs::current_path(previous_, ignored);
-        fs::remove_all(path_, ignored);
-    }
-    ScratchDirectory(const ScratchDirectory&) = delete;
-    ScratchDirectory& operator=(const ScratchDirectory&) = delete;
-
-  private:
-    fs::path previous_ = fs::current_path();
-    fs::path path_;
-};
-
-// A console whose input is a pipe holding all of `typed`, its write end
-// closed, and whose output goes to /dev/null.
-class PipedConsole {
-  public:
-    explicit PipedConsole(const std::string& typed) {
-        if (pipe(input_) != 0) throw std::runtime_error("no pipe");
-        output_ = open("/dev/null", O_WRONLY);
-        if (write(input_[1], typed.data(), typed.size()) != static_cast<ssize_t>(typed.size())) {
-            throw std::runtime_error("cannot type the answers");
-        }
-        close(input_[1]);
-        console = std::make_unique<Console>(input_[0], output_);
-    }
-    ~PipedConsole() {
-        close(input_[0]);
-        close(output_);
-    }
-    PipedConsole(const PipedConsole&) = delete;
-    PipedConsole& operator=(const PipedConsole&) = delete;
-
-    std::unique_ptr<Console> console;
-
-  private:
-    int input_[2]{-1, -1};
-    int output_ = -1;
-};
 
 struct StageRun {
     std::unique_ptr<Console> console;
     ContinueAnswer answer;
 };
 
-// The stage as the sweep leaves it: these records written to the temporary
-// file, which is still open for output as file 1, and the answers `typed`.
+// The stage run on these records and the answers `typed`; its console, and
+// so the window it leaves, outlives the stage's working directory.
 StageRun run_stage(const std::vector<std::string_view>& records, const std::string& typed) {
-    const ScratchDirectory directory;
-    FileTable files;
-    files.open(local_time_sweep_file, FileMode::sequential_output, local_time_sweep_file_number);
-    for (std::string_view record : records) files.write_line(local_time_sweep_file_number, record);
-    PipedConsole piped(typed);
-    const ContinueAnswer answer = sweep_output_stage(*piped.console, files, time_sweep_output());
-    return {std::move(piped.console), answer};
+    hours_test::SweptStage stage(records, typed);
+    const ContinueAnswer answer = stage.run();
+    return {std::move(stage.piped.console), answer};
 }
 
 std::string padded(std::string_view text) {
@@ -362,14 +290,13 @@ TEST_F(SweepGraph, LabelsStandAtTheirCells) {
         int row, column;
         std::string_view text;
     };
-    const std::string hours = "0" + std::string(36, ' ') + "12" + std::string(35, ' ') + "24H";
     const Label labels[] = {{0, 1, "dB"},
                             {1, 0, "100"},
                             {9, 1, "50"},
                             {12, 4, "360"},
                             {18, 1, "0"},
-                            {19, 3, hours},
-                            {21, 0, "Do you continue calculation? (Y/N)"}};
+                            {19, 3, text::graph_hour_marks},
+                            {21, 0, text::continue_question}};
     std::array<std::string, Window::rows> expected;
     expected.fill(std::string(Window::columns, ' '));
     for (const Label& label : labels) {
@@ -442,7 +369,7 @@ TEST_P(OutputQuestion, OnlyOneShowsTheTable) {
         EXPECT_EQ(window.line_text(2), padded("   5.50    45.68    12.34 "));
         EXPECT_EQ(window.line_text(3), padded("  23.99     0.00    36.00 "));
         EXPECT_EQ(window.line_text(4), padded(""));
-        EXPECT_EQ(window.line_text(5), padded("Do you continue calculation? (Y/N)"));
+        EXPECT_EQ(window.line_text(5), padded(text::continue_question));
         EXPECT_EQ(window.cell(2, 3).foreground, window.cell(0, 0).foreground);
         EXPECT_EQ(window.cell(2, 3).background, window.cell(0, 0).background);
         int drawn = 0;
@@ -476,20 +403,19 @@ TEST(ContinueQuestion, OnlyYRestarts) {
                         {"", ContinueAnswer::stop}};
     for (const Key& key : keys) {
         SCOPED_TRACE(std::string("key \"") + key.line + "\"");
-        PipedConsole piped(std::string(key.line) + "\n\n");
+        testing::PipedConsole piped(std::string(key.line) + "\n\n");
         const ContinueAnswer answer = continue_prompt(*piped.console);
         const Window& window = piped.console->window();
 
         EXPECT_EQ(answer, key.answer);
-        EXPECT_EQ(window.line_text(0), padded("Do you continue calculation? (Y/N)"));
+        EXPECT_EQ(window.line_text(0), padded(text::continue_question));
         if (key.answer == ContinueAnswer::restart) {
             EXPECT_EQ(window.cursor_row(), 0);
             EXPECT_EQ(window.cursor_column(), 34);
         } else {
-            EXPECT_NE(window.line_text(1).find("stopped at the continue question."),
-                      std::string::npos)
+            EXPECT_NE(window.line_text(1).find(text::stop_reason), std::string::npos)
                 << window.line_text(1);
-            EXPECT_EQ(window.line_text(2), padded("Press any key to end the program."));
+            EXPECT_EQ(window.line_text(2), padded(text::press_any_key));
         }
     }
 }

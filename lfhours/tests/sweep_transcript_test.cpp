@@ -8,11 +8,9 @@
 // fails with run-time error 27), never to the user's printers.
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -27,63 +25,30 @@
 #include "dialogue_text.h"
 #include "private_cups.h"
 #include "program_run.h"
+#include "scratch_directory.h"
+#include "spooler_environment.h"
+#include "transcript.h"
 
 namespace lf {
 namespace {
 
 namespace fs = std::filesystem;
 namespace text = dialogue_text;
+using hours_test::expect_run_time_error;
+using hours_test::Transcript;
 using testing::PrivateCupsServer;
 using testing::ProgramRun;
+using testing::ScratchDirectory;
+using text::continue_question;
+using text::output_question;
+using text::sweep_question;
 
-constexpr std::string_view sweep_question =
-    "input start and end of local time at receiver and step of variation in hours as "
-    "5,12,0.5(>=0.05)";
-const std::string output_question =
-    text::choices("input  ", {"1 for table output, or", "2 for graphic output"});
-constexpr std::string_view continue_question = "Do you continue calculation? (Y/N)";
-constexpr std::string_view stop_notice =
-    "lfhours stopped at the continue question.\nPress any key to end the program.\n";
+const std::string stop_notice = text::stop_notice("lfhours");
 // The scale labels of the graph as they are printed, one a line; the last one
 // marks 0, 12 and 24 hours under the graph.
-const std::string graph_labels =
-    "dB\n100\n50\n360\n0\n0" + std::string(36, ' ') + "12" + std::string(35, ' ') + "24H\n";
+const std::string graph_labels = "dB\n100\n50\n360\n0\n" + text::graph_hour_marks + "\n";
 
 constexpr char end_of_file_byte = '\x1a';
-
-// A working directory of one run, removed with everything in it.
-class ScratchDirectory {
-  public:
-    ScratchDirectory() {
-        std::string name = (fs::temp_directory_path() / "lfhours-sweep-XXXXXX").string();
-        if (mkdtemp(name.data()) == nullptr) std::abort();
-        path_ = name;
-    }
-    ~ScratchDirectory() {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    ScratchDirectory(const ScratchDirectory&) = delete;
-    ScratchDirectory& operator=(const ScratchDirectory&) = delete;
-
-    const fs::path& path() const { return path_; }
-
-    // The temporary file as the program left it, or nothing when it is missing.
-    std::optional<std::string> sweep_file() const {
-        std::ifstream file(path_ / "lftempv.dat", std::ios::binary);
-        if (!file) return std::nullopt;
-        return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    }
-
-  private:
-    fs::path path_;
-};
-
-// Spooler settings for a run. A setting without "=" removes the variable, so
-// a default printer of the user's own environment cannot stand in.
-std::vector<std::string> without_spooler(const ScratchDirectory& directory) {
-    return {"CUPS_SERVER=" + (directory.path() / "no-spooler").string(), "PRINTER", "LPDEST"};
-}
 
 constexpr const char* test_queue = "window";
 
@@ -101,20 +66,18 @@ PrivateCupsServer* shared_spooler() {
     return server.get();
 }
 
-// The queue is named as the destination, so that no default of the user's
-// own settings can stand in for the spooler's.
-std::vector<std::string> with_spooler(const PrivateCupsServer& server) {
-    return {"CUPS_SERVER=" + server.socket_path(), "LPDEST=" + std::string(test_queue), "PRINTER"};
-}
-
-ProgramRun run_lfhours(const std::string& input, const ScratchDirectory& directory,
-                       const std::vector<std::string>& environment) {
+// A run in `directory`, by default where no spooler listens.
+ProgramRun run_lfhours(
+    const std::string& input, const ScratchDirectory& directory,
+    const std::vector<std::string>& environment = testing::no_spooler_settings()) {
     return testing::run_program(LFHOURS_PATH, input, environment, directory.path().string(), 10);
 }
 
-// The records of a closed temporary file: lines, each ended by carriage
-// return and line feed, then the end-of-file byte and nothing after it.
-std::vector<std::string> closed_file_records(const std::optional<std::string>& file) {
+// The records of the closed temporary file in `directory`: lines, each ended
+// by carriage return and line feed, then the end-of-file byte and nothing
+// after it.
+std::vector<std::string> closed_file_records(const fs::path& directory) {
+    const std::optional<std::string> file = hours_test::sweep_file(directory);
     std::vector<std::string> records;
     if (!file) {
         ADD_FAILURE() << "lftempv.dat is missing";
@@ -173,98 +136,6 @@ void expect_record(const std::string& record, int hundredths) {
     EXPECT_EQ(phase.find("-0.00"), std::string::npos) << "negative zero phase: " << record;
 }
 
-// The table line of a record: the record read back and written through the
-// table template, which is the record's text and one blank. A field written
-// as "-0.00" reads back as zero, which is shown without its sign.
-std::string table_line(std::string record) {
-    for (std::size_t at; (at = record.find("-0.00")) != std::string::npos;) record[at] = ' ';
-    return record + " ";
-}
-
-// The answers typed and the transcript they should give, built up together.
-class Transcript {
-  public:
-    Transcript& line(std::string_view written = {}) {
-        expected_.append(written).append("\n");
-        return *this;
-    }
-    // Text the program writes without a line end.
-    Transcript& text(std::string_view written) {
-        expected_.append(written);
-        return *this;
-    }
-    Transcript& answer(std::string_view prompt, std::string_view typed) {
-        expected_.append(prompt).append("? ").append(typed).append("\n");
-        input_.append(typed).append("\n");
-        return *this;
-    }
-    // A key pressed: from a pipe the first character of a line; not echoed.
-    Transcript& key(std::string_view typed) {
-        input_.append(typed).append("\n");
-        return *this;
-    }
-    // Answers typed beyond the point where the program should stop.
-    Transcript& type_ahead(std::initializer_list<std::string_view> answers) {
-        for (std::string_view typed : answers) input_.append(typed).append("\n");
-        return *this;
-    }
-
-    // The dialogue for a 3527 km path over land from 35 N 139 E to 35 N
-    // 100 E, from its opening empty line to the meridian question.
-    Transcript& dialogue(std::string_view power = "10", std::string_view epoch = "1",
-                         std::string_view month = "6") {
-        return path("35", "100", "3526.89", " 36.61  and  119.50", power, epoch, month);
-    }
-    // The same for another receiver, with its range and mid-point as shown.
-    Transcript& path(std::string_view rx_lat, std::string_view rx_lon, std::string_view range,
-                     std::string_view mid_point, std::string_view power = "10",
-                     std::string_view epoch = "1", std::string_view month = "6") {
-        return line()
-            .answer(text::power, power)
-            .answer(text::frequency, "100")
-            .answer(text::tx_lat, "35")
-            .answer(text::tx_lon, "139")
-            .answer(text::rx_lat, rx_lat)
-            .answer(text::rx_lon, rx_lon)
-            .line()
-            .line("Ground range: " + std::string(range) + " km")
-            .line()
-            .answer(text::tx_ground, "2")
-            .answer(text::rx_ground, "2")
-            .line()
-            .line("Latitude and longitude at path mid-point: " + std::string(mid_point))
-            .answer(text::mid_ground, "2")
-            .answer(text::epoch, epoch)
-            .answer(text::month, month)
-            .answer(text::meridian, "135");
-    }
-    Transcript& table(const std::vector<std::string>& records) {
-        for (const std::string& record : records) line(table_line(record));
-        return *this;
-    }
-
-    const std::string& input() const { return input_; }
-    const std::string& expected() const { return expected_; }
-
-  private:
-    std::string input_;
-    std::string expected_;
-};
-
-// A run that stopped with a run-time error: the whole transcript, then the
-// one report line in the window.
-void expect_run_time_error(const ProgramRun& run, const Transcript& transcript, int number) {
-    ASSERT_FALSE(run.timed_out);
-    EXPECT_EQ(run.exit_status, 1);
-    const std::string& expected = transcript.expected();
-    ASSERT_GE(run.output.size(), expected.size()) << run.output;
-    EXPECT_EQ(run.output.substr(0, expected.size()), expected);
-    const std::string report = run.output.substr(expected.size());
-    EXPECT_TRUE(report.starts_with("lfhours: run-time error " + std::to_string(number) + " ("))
-        << report;
-    EXPECT_EQ(report.find('\n'), report.size() - 1) << report;
-}
-
 // The sweep over the typed local times, shown as a table. The hours of the
 // records are the start and then each earlier hour plus the step, summed in
 // single precision; the last is the last sum not beyond the end. Beyond the
@@ -291,9 +162,9 @@ TEST_P(LocalTimeSweep, WritesOneRecordPerStepAndShowsThemAll) {
     transcript.dialogue().answer(sweep_question, c.times);
     if (!c.beyond_the_step_arrays) transcript.answer(output_question, "1");
     transcript.type_ahead({"1", "N"});
-    const ProgramRun run = run_lfhours(transcript.input(), directory, without_spooler(directory));
+    const ProgramRun run = run_lfhours(transcript.input(), directory);
 
-    const std::vector<std::string> records = closed_file_records(directory.sweep_file());
+    const std::vector<std::string> records = closed_file_records(directory.path());
     ASSERT_EQ(records.size(), static_cast<std::size_t>(c.records));
     for (int i = 0; i < c.records; ++i) {
         SCOPED_TRACE("record " + std::to_string(i + 1));
@@ -351,12 +222,16 @@ TEST_P(ShortPath, StopsInTheFirstStepBelow100Km) {
     const ShortPathCase& c = GetParam();
     const ScratchDirectory directory;
     Transcript transcript;
-    transcript.path(c.rx_lat, "139", c.range, c.mid_point).answer(sweep_question, "12,5,0.5");
+    transcript.path("35", "139", c.rx_lat, "139")
+        .range(c.range)
+        .grounds(c.mid_point)
+        .conditions("1", "6")
+        .answer(sweep_question, "12,5,0.5");
     if (c.computed) transcript.answer(output_question, "1");
     transcript.type_ahead({"1", "N"});
-    const ProgramRun run = run_lfhours(transcript.input(), directory, without_spooler(directory));
+    const ProgramRun run = run_lfhours(transcript.input(), directory);
 
-    const std::vector<std::string> records = closed_file_records(directory.sweep_file());
+    const std::vector<std::string> records = closed_file_records(directory.path());
     if (c.computed) {
         ASSERT_EQ(records.size(), 1u);
         expect_record(records[0], 1200);
@@ -393,9 +268,9 @@ TEST_P(OutputChoice, ShowsTheTableOnlyForExactlyOne) {
     const ScratchDirectory directory;
     Transcript transcript;
     transcript.dialogue().answer(sweep_question, "12,5,0.5").answer(output_question, c.typed);
-    const ProgramRun run = run_lfhours(transcript.input(), directory, without_spooler(directory));
+    const ProgramRun run = run_lfhours(transcript.input(), directory);
 
-    const std::vector<std::string> records = closed_file_records(directory.sweep_file());
+    const std::vector<std::string> records = closed_file_records(directory.path());
     ASSERT_EQ(records.size(), 1u);
     if (c.table) {
         transcript.table(records);
@@ -426,9 +301,9 @@ TEST(MissingPrinter, StopsBeforeTheContinueQuestion) {
     Transcript transcript;
     transcript.dialogue().answer(sweep_question, "5,12,0.5").answer(output_question, "1");
     transcript.type_ahead({"Y", "N", "N"});
-    const ProgramRun run = run_lfhours(transcript.input(), directory, without_spooler(directory));
+    const ProgramRun run = run_lfhours(transcript.input(), directory);
 
-    const std::vector<std::string> records = closed_file_records(directory.sweep_file());
+    const std::vector<std::string> records = closed_file_records(directory.path());
     ASSERT_EQ(records.size(), 15u);
     transcript.table(records);
     expect_run_time_error(run, transcript, 27);
@@ -445,8 +320,11 @@ class WithPrinter : public ::testing::Test {
         jobs_before_ = spooler_->job_files().size();
     }
 
+    // The queue is named as the destination, so that no default of the
+    // user's own settings can stand in for the spooler's.
     ProgramRun run(const Transcript& transcript) const {
-        return run_lfhours(transcript.input(), directory_, with_spooler(*spooler_));
+        return run_lfhours(transcript.input(), directory_,
+                           testing::spooler_settings(spooler_->socket_path(), test_queue));
     }
     // The jobs that arrived since the test began, waiting for `count` of them.
     std::vector<fs::path> new_jobs(std::size_t count) const {
@@ -490,7 +368,7 @@ TEST_P(StopKey, EndsTheProgramAfterThePrintedWindow) {
     transcript.key(GetParam()).key("x").type_ahead({"10"});
     const ProgramRun result = run(transcript);
 
-    const std::vector<std::string> records = closed_file_records(directory_.sweep_file());
+    const std::vector<std::string> records = closed_file_records(directory_.path());
     ASSERT_EQ(records.size(), 15u);
     transcript.table(records).line().text(continue_question).line().text(stop_notice);
     ASSERT_FALSE(result.timed_out);
@@ -528,7 +406,7 @@ TEST_P(RestartKey, SweepsTheNewAnswersIntoANewFile) {
         .key("x");
     const ProgramRun result = run(transcript);
 
-    const std::vector<std::string> records = closed_file_records(directory_.sweep_file());
+    const std::vector<std::string> records = closed_file_records(directory_.path());
     ASSERT_EQ(records.size(), 1u);
     expect_record(records[0], 1200);
     transcript.table(records).line().text(continue_question).line().text(stop_notice);
@@ -538,8 +416,8 @@ TEST_P(RestartKey, SweepsTheNewAnswersIntoANewFile) {
     single_pass.dialogue("20", "3", "12")
         .answer(sweep_question, "12,5,0.5")
         .answer(output_question, "1");
-    run_lfhours(single_pass.input(), alone, without_spooler(alone));
-    EXPECT_EQ(closed_file_records(alone.sweep_file()), records);
+    run_lfhours(single_pass.input(), alone);
+    EXPECT_EQ(closed_file_records(alone.path()), records);
 
     ASSERT_FALSE(result.timed_out);
     EXPECT_EQ(result.output, transcript.expected());

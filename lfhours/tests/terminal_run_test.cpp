@@ -7,7 +7,6 @@
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
-#include <stdlib.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -16,9 +15,7 @@
 #include <chrono>
 #include <cstddef>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -29,6 +26,9 @@
 
 #include "dialogue_text.h"
 #include "private_cups.h"
+#include "scratch_directory.h"
+#include "spooler_environment.h"
+#include "transcript.h"
 
 namespace lf {
 namespace {
@@ -43,22 +43,25 @@ using namespace std::chrono_literals;
 // past this the program is taken as hung and killed.
 constexpr auto run_limit = 10s;
 
-const std::string sweep_question =
-    "input start and end of local time at receiver and step of variation in hours as "
-    "5,12,0.5(>=0.05)";
-const std::string output_question =
-    "input  1 for table output, or" + std::string(58, ' ') + "2 for graphic output";
-constexpr std::string_view continue_question = "Do you continue calculation? (Y/N)";
-constexpr std::string_view stop_notice =
-    "lfhours stopped at the continue question.\r\nPress any key to end the program.\r\n";
+// At a terminal every line ends with carriage return and line feed.
+const std::string stop_notice = text::stop_notice("lfhours", "\r\n");
 
 // A 3527 km path, one step at 5 hours, shown as a table.
 const std::vector<std::pair<std::string_view, std::string_view>> dialogue = {
-    {text::power, "10"},       {text::frequency, "100"}, {text::tx_lat, "35"},
-    {text::tx_lon, "139"},     {text::rx_lat, "35"},     {text::rx_lon, "100"},
-    {text::tx_ground, "2"},    {text::rx_ground, "2"},   {text::mid_ground, "2"},
-    {text::epoch, "1"},        {text::month, "6"},       {text::meridian, "135"},
-    {sweep_question, "5,5,1"}, {output_question, "1"},
+    {text::power, "10"},
+    {text::frequency, "100"},
+    {text::tx_lat, "35"},
+    {text::tx_lon, "139"},
+    {text::rx_lat, "35"},
+    {text::rx_lon, "100"},
+    {text::tx_ground, "2"},
+    {text::rx_ground, "2"},
+    {text::mid_ground, "2"},
+    {text::epoch, "1"},
+    {text::month, "6"},
+    {text::meridian, "135"},
+    {text::sweep_question, "5,5,1"},
+    {text::output_question, "1"},
 };
 
 std::size_t occurrences(std::string_view haystack, std::string_view needle) {
@@ -176,26 +179,6 @@ class TerminalSession {
     bool closed_ = false;
 };
 
-class ScratchDirectory {
-  public:
-    ScratchDirectory() {
-        std::string name = (fs::temp_directory_path() / "lf-terminal-XXXXXX").string();
-        if (mkdtemp(name.data()) == nullptr) throw std::runtime_error("cannot make " + name);
-        path_ = name;
-    }
-    ~ScratchDirectory() {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    ScratchDirectory(const ScratchDirectory&) = delete;
-    ScratchDirectory& operator=(const ScratchDirectory&) = delete;
-
-    const fs::path& path() const { return path_; }
-
-  private:
-    fs::path path_;
-};
-
 // Two whole runs: the dialogue, a one-step table and Y, which restarts the
 // dialogue; then the dialogue again, its table and N, the stop notice and one
 // more key. The continue question reads its key unechoed in the terminal's
@@ -207,10 +190,8 @@ TEST(TerminalRun, RestartsOnYAndStopsAfterTheNotice) {
     }
     PrivateCupsServer server;
     server.add_default_queue("terminal-copies");
-    setenv("CUPS_SERVER", server.socket_path().c_str(), 1);
-    unsetenv("PRINTER");
-    unsetenv("LPDEST");
-    const ScratchDirectory directory;
+    testing::use_spooler(server.socket_path());
+    const testing::ScratchDirectory directory;
     const auto started = Clock::now();
 
     TerminalSession session(LFHOURS_PATH, directory.path());
@@ -226,14 +207,14 @@ TEST(TerminalRun, RestartsOnYAndStopsAfterTheNotice) {
             ASSERT_TRUE(session.wait_until([&] { return session.line_mode(); }));
             session.type(std::string(typed) + "\r");
         }
-        ASSERT_TRUE(session.wait_for(continue_question)) << session.output();
+        ASSERT_TRUE(session.wait_for(text::continue_question)) << session.output();
         after_question.push_back(session.seen());
         ASSERT_TRUE(session.wait_until([&] { return !session.line_mode(); }))
             << "the key would wait for Enter";
         EXPECT_EQ(session.mode().c_lflag & ECHO, 0u) << "the key would be shown";
         session.type(key);
     }
-    ASSERT_TRUE(session.wait_for("Press any key to end the program.\r\n")) << session.output();
+    ASSERT_TRUE(session.wait_for(std::string(text::press_any_key) + "\r\n")) << session.output();
     session.type(" ");
     const std::optional<int> status = session.wait_exit();
 
@@ -244,20 +225,18 @@ TEST(TerminalRun, RestartsOnYAndStopsAfterTheNotice) {
 
     const std::string& shown = session.output();
     EXPECT_EQ(occurrences(shown, text::power), 2u);
-    EXPECT_EQ(occurrences(shown, sweep_question), 2u);
-    EXPECT_EQ(occurrences(shown, output_question), 2u);
+    EXPECT_EQ(occurrences(shown, text::sweep_question), 2u);
+    EXPECT_EQ(occurrences(shown, text::output_question), 2u);
     // Neither key shows: Y is followed at once by the line end that opens the
     // new dialogue, N by the stop notice on a line of its own, and the last
     // key by nothing.
     ASSERT_EQ(after_question.size(), 2u);
     EXPECT_EQ(shown.substr(after_question[0], 2 + text::power.size()),
               "\r\n" + std::string(text::power));
-    EXPECT_EQ(shown.substr(after_question[1]), "\r\n" + std::string(stop_notice));
+    EXPECT_EQ(shown.substr(after_question[1]), "\r\n" + stop_notice);
 
     // Each table line is the text of the sweep's record and one blank.
-    std::ifstream file(directory.path() / "lftempv.dat", std::ios::binary);
-    const std::string records{std::istreambuf_iterator<char>(file),
-                              std::istreambuf_iterator<char>()};
+    const std::string records = hours_test::sweep_file(directory.path()).value_or("");
     const std::size_t record_end = records.find("\r\n");
     ASSERT_NE(record_end, std::string::npos) << records;
     EXPECT_EQ(occurrences(shown, records.substr(0, record_end) + " \r\n"), 2u) << shown;

@@ -5,12 +5,8 @@
 
 #include "lfhours/window_hardcopy.h"
 
-#include <cups/cups.h>
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <png.h>
-#include <stdlib.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -24,10 +20,12 @@
 #include <string_view>
 #include <vector>
 
+#include "dialogue_text.h"
 #include "lfhours/local_time_sweep.h"
 #include "lfhours/sweep_graph.h"
 #include "lfhours/sweep_output_stage.h"
 #include "lfhours/time_sweep_program.h"
+#include "piped_console.h"
 #include "platform/console.h"
 #include "platform/file_table.h"
 #include "platform/glyph_font.h"
@@ -36,83 +34,24 @@
 #include "platform/window_image.h"
 #include "private_cups.h"
 #include "program_run.h"
+#include "scratch_directory.h"
+#include "spooler_environment.h"
+#include "swept_stage.h"
 
 namespace lf {
 namespace {
 
 namespace fs = std::filesystem;
+namespace text = dialogue_text;
 using lf::testing::PrivateCupsServer;
 
 constexpr std::uint8_t blue = 3;
 constexpr std::uint8_t red = 5;
 
-// Points this process's spooler clients, and the programs it starts, at
-// `server`. libcups keeps the server it looked up first, so that is dropped
-// and looked up again; a default printer of the user's own environment would
-// stand in for the spooler's.
-void use_spooler(const std::string& server) {
-    setenv("CUPS_SERVER", server.c_str(), 1);
-    unsetenv("PRINTER");
-    unsetenv("LPDEST");
-    cupsSetServer(nullptr);
-}
-
 std::vector<std::uint8_t> file_bytes(const fs::path& path) {
     std::ifstream file(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
-
-// A working directory of its own for the temporary file, removed with what
-// is in it.
-class ScratchDirectory {
-  public:
-    ScratchDirectory() {
-        std::string name = (fs::temp_directory_path() / "lf-hardcopy-XXXXXX").string();
-        if (mkdtemp(name.data()) == nullptr) throw std::runtime_error("cannot make " + name);
-        path_ = name;
-    }
-    ~ScratchDirectory() {
-        std::error_code ignored;
-        fs::current_path(previous_, ignored);
-        fs::remove_all(path_, ignored);
-    }
-    ScratchDirectory(const ScratchDirectory&) = delete;
-    ScratchDirectory& operator=(const ScratchDirectory&) = delete;
-
-    void enter() const { fs::current_path(path_); }
-    const fs::path& path() const { return path_; }
-
-  private:
-    fs::path previous_ = fs::current_path();
-    fs::path path_;
-};
-
-// A console whose input is a pipe holding all of `typed`, its write end
-// closed, and whose output goes to /dev/null.
-class PipedConsole {
-  public:
-    explicit PipedConsole(const std::string& typed = {}) {
-        if (pipe(input_) != 0) throw std::runtime_error("no pipe");
-        output_ = open("/dev/null", O_WRONLY);
-        if (write(input_[1], typed.data(), typed.size()) != static_cast<ssize_t>(typed.size())) {
-            throw std::runtime_error("cannot type the answers");
-        }
-        close(input_[1]);
-        console = std::make_unique<Console>(input_[0], output_);
-    }
-    ~PipedConsole() {
-        close(input_[0]);
-        close(output_);
-    }
-    PipedConsole(const PipedConsole&) = delete;
-    PipedConsole& operator=(const PipedConsole&) = delete;
-
-    std::unique_ptr<Console> console;
-
-  private:
-    int input_[2]{-1, -1};
-    int output_ = -1;
-};
 
 // The window as a print of it shows it.
 std::vector<std::uint8_t> window_picture(const Window& window) {
@@ -169,7 +108,7 @@ class HardcopyToDefaultQueue : public ::testing::Test {
             GTEST_SKIP() << PrivateCupsServer::scheduler_path << " is not installed";
         }
         ASSERT_TRUE(server_) << "no private spooler: " << start_failure_;
-        use_spooler(server_->socket_path());
+        testing::use_spooler(server_->socket_path());
         earlier_jobs_ = server_->job_files().size();
     }
 
@@ -217,7 +156,7 @@ TEST_F(HardcopyToDefaultQueue, ArrivesAsTheWindowsPicture) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.window);
         earlier_jobs_ = server_->job_files().size();
-        PipedConsole piped;
+        testing::PipedConsole piped;
         c.draw(*piped.console);
 
         window_hardcopy(*piped.console);
@@ -233,18 +172,12 @@ TEST_F(HardcopyToDefaultQueue, ArrivesAsTheWindowsPicture) {
 // the continue question: the copy is the window as the stage leaves it less
 // the question.
 TEST_F(HardcopyToDefaultQueue, StageCopiesTheGraphBeforeTheContinueQuestion) {
-    const ScratchDirectory directory;
-    directory.enter();
-    FileTable files;
-    files.open(local_time_sweep_file, FileMode::sequential_output, local_time_sweep_file_number);
-    files.write_line(local_time_sweep_file_number, "   5.50    45.68    12.34");
-    PipedConsole piped("2\nY\n");
+    hours_test::SweptStage stage({"   5.50    45.68    12.34"}, "2\nY\n");
 
-    ASSERT_EQ(sweep_output_stage(*piped.console, files, time_sweep_output()),
-              ContinueAnswer::restart);
+    ASSERT_EQ(stage.run(), ContinueAnswer::restart);
 
-    const std::string question = "Do you continue calculation? (Y/N)";
-    auto at_the_copy = std::make_unique<Window>(piped.console->window());
+    const std::string_view question = text::continue_question;
+    auto at_the_copy = std::make_unique<Window>(stage.piped.console->window());
     ASSERT_TRUE(at_the_copy->line_text(21).starts_with(question)) << at_the_copy->line_text(21);
     at_the_copy->locate(21, 0);
     at_the_copy->write(std::string(question.size(), ' '));
@@ -259,7 +192,7 @@ TEST_F(HardcopyToDefaultQueue, StageCopiesTheGraphBeforeTheContinueQuestion) {
 // pixels with the frame's corners, both dots and the labels, and nothing of
 // the continue question or the stop notice below the graph.
 TEST_F(HardcopyToDefaultQueue, ProgramPrintsItsGraph) {
-    const ScratchDirectory directory;
+    const testing::ScratchDirectory directory;
     const std::string answers =
         "10\n100\n35\n139\n35\n100\n2\n2\n2\n1\n6\n135\n"
         "5,5,1\n2\nN\n\n";
@@ -315,13 +248,11 @@ TEST(HardcopyWithoutPrinter, IsPrinterError) {
         if (spooler_running) {
             server = std::make_unique<PrivateCupsServer>();
             server->add_queue("not-the-default");
-            use_spooler(server->socket_path());
+            testing::use_spooler(server->socket_path());
         } else {
-            use_spooler((fs::temp_directory_path() / ("lf-no-spooler-" + std::to_string(getpid())) /
-                         "cups.sock")
-                            .string());
+            testing::use_spooler(testing::absent_spooler_socket());
         }
-        PipedConsole piped;
+        testing::PipedConsole piped;
         draw_graph(*piped.console);
 
         const std::optional<RunTimeError> error = hardcopy_error(*piped.console);
@@ -342,31 +273,26 @@ TEST(HardcopyWithoutPrinter, StageEndsBeforeTheContinueQuestion) {
     }
     PrivateCupsServer server;
     server.add_queue("not-the-default");
-    use_spooler(server.socket_path());
-    const ScratchDirectory directory;
-    directory.enter();
-    FileTable files;
-    files.open(local_time_sweep_file, FileMode::sequential_output, local_time_sweep_file_number);
-    files.write_line(local_time_sweep_file_number, "   5.50    45.68    12.34");
-    PipedConsole piped("2\nY\n");
+    testing::use_spooler(server.socket_path());
+    hours_test::SweptStage stage({"   5.50    45.68    12.34"}, "2\nY\n");
 
     std::optional<ErrorNumber> stopped;
     try {
-        sweep_output_stage(*piped.console, files, time_sweep_output());
+        stage.run();
     } catch (const RunTimeError& error) {
         stopped = error.number();
     }
 
     EXPECT_EQ(stopped, ErrorNumber::printer_error);
-    const Window& window = piped.console->window();
+    const Window& window = stage.piped.console->window();
     EXPECT_TRUE(window.line_text(0).starts_with(" dB")) << "no graph: " << window.line_text(0);
     for (int row = 0; row < Window::rows; ++row) {
         EXPECT_EQ(window.line_text(row).find("Do you continue"), std::string::npos)
             << "row " << row;
     }
     // File number 1 is free again: opening it under that number again works.
-    EXPECT_NO_THROW(files.open(local_time_sweep_file, FileMode::sequential_input,
-                               local_time_sweep_file_number));
+    EXPECT_NO_THROW(stage.files.open(local_time_sweep_file, FileMode::sequential_input,
+                                     local_time_sweep_file_number));
     EXPECT_TRUE(server.job_files().empty());
 }
 

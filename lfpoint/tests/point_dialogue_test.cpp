@@ -31,7 +31,7 @@ class DialogueEndsWithTheInput : public ::testing::TestWithParam<EndOfInputCase>
 
 TEST_P(DialogueEndsWithTheInput, AtTheQuestionThatWaits) {
     const Transcript& transcript = GetParam().transcript;
-    expect_end_of_input(run_lfpoint(transcript, without_spooler()), transcript);
+    expect_end_of_input(run_lfpoint(transcript), transcript);
 }
 
 Transcript up_to_the_month(const Answers& a = {}) {
@@ -74,7 +74,7 @@ TEST(RangeCautionRetry, AsksAgainFromTheTwoEmptyLines) {
         .report(near)
         .hardcopy("N")
         .stop();
-    expect_stopped(run_lfpoint(transcript, without_spooler()), transcript);
+    expect_stopped(run_lfpoint(transcript), transcript);
 }
 
 // Paths the model cannot compute stop the program with a run-time error
@@ -112,7 +112,7 @@ TEST_P(PathThatStops, WithARunTimeErrorBeforeTheReport) {
         transcript.grounds(a, shown_mid_point(a)).conditions(a);
     }
     transcript.type_ahead({"Y", "N", "x"});
-    expect_run_time_error(run_lfpoint(transcript, without_spooler()), transcript, c.error);
+    expect_run_time_error(run_lfpoint(transcript), transcript, c.error);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -149,7 +149,7 @@ TEST_P(MidPoint, IsShownHalfwayOnTheReceiversSide) {
         .report(c.answers)
         .hardcopy("N")
         .stop();
-    expect_stopped(run_lfpoint(transcript, without_spooler()), transcript);
+    expect_stopped(run_lfpoint(transcript), transcript);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -192,7 +192,7 @@ TEST_P(ReversedPath, ShowsTheSameFiguresAtTheSameTime) {
     for (const Answers& a : {c.there, c.back}) {
         Transcript transcript;
         transcript.dialogue(a).report(a).hardcopy("N").stop();
-        const testing::ProgramRun run = run_lfpoint(transcript, without_spooler());
+        const testing::ProgramRun run = run_lfpoint(transcript);
         expect_stopped(run, transcript);
         const std::vector<FieldFigures> shown = shown_figures(run.output);
         ASSERT_EQ(shown.size(), 1u);

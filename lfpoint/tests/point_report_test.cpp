@@ -24,7 +24,7 @@ TEST(WholePass, ShowsTheReportAndStopsWithoutPrinting) {
     const Answers a;
     Transcript transcript;
     transcript.dialogue(a).report(a).hardcopy("N").stop("N");
-    expect_stopped(run_lfpoint(transcript, without_spooler()), transcript);
+    expect_stopped(run_lfpoint(transcript), transcript);
 }
 
 // Values too wide for their fields take the overflow form, a percent sign and
@@ -55,7 +55,7 @@ TEST_P(ReportFields, ShowEachValueInItsFieldOrInTheOverflowForm) {
     }
     Transcript transcript;
     transcript.dialogue(c.answers).report(head).hardcopy("n").stop("n");
-    const testing::ProgramRun run = run_lfpoint(transcript, without_spooler());
+    const testing::ProgramRun run = run_lfpoint(transcript);
     expect_stopped(run, transcript);
 
     const std::vector<FieldFigures> figures = shown_figures(run.output);
@@ -142,12 +142,12 @@ TEST_P(Restart, GivesTheReportOfTheNewAnswers) {
         .report(c.second)
         .hardcopy("N")
         .stop();
-    const testing::ProgramRun run = run_lfpoint(transcript, without_spooler());
+    const testing::ProgramRun run = run_lfpoint(transcript);
     expect_stopped(run, transcript);
 
     Transcript alone;
     alone.dialogue(c.second).report(c.second).hardcopy("N").stop();
-    const testing::ProgramRun single = run_lfpoint(alone, without_spooler());
+    const testing::ProgramRun single = run_lfpoint(alone);
     expect_stopped(single, alone);
 
     const std::vector<FieldFigures> figures = shown_figures(run.output);
@@ -182,20 +182,20 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(KeyAtTheEndOfInput, AtTheHardcopyQuestionEndsWithStatus3) {
     Transcript transcript;
     transcript.dialogue({}).report(Answers{}).text(hardcopy_question);
-    expect_end_of_input(run_lfpoint(transcript, without_spooler()), transcript);
+    expect_end_of_input(run_lfpoint(transcript), transcript);
 }
 
 TEST(KeyAtTheEndOfInput, AtTheContinueQuestionEndsWithStatus3) {
     Transcript transcript;
     transcript.dialogue({}).report(Answers{}).hardcopy("N").text(continue_question);
-    expect_end_of_input(run_lfpoint(transcript, without_spooler()), transcript);
+    expect_end_of_input(run_lfpoint(transcript), transcript);
 }
 
 TEST(KeyAtTheEndOfInput, AtTheStopNoticeEndsWithStatus0) {
     Transcript transcript;
     transcript.dialogue({}).report(Answers{}).hardcopy("N").text(continue_question).key("N");
     transcript.line().text(stop_notice);
-    const testing::ProgramRun run = run_lfpoint(transcript, without_spooler());
+    const testing::ProgramRun run = run_lfpoint(transcript);
     expect_stopped(run, transcript);
 }
 

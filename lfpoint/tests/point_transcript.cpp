@@ -3,16 +3,15 @@
 #include <cups/cups.h>
 #include <gtest/gtest.h>
 #include <sys/socket.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <optional>
 #include <regex>
+
+#include "scratch_directory.h"
 
 namespace lf::point_test {
 namespace {
@@ -235,7 +234,7 @@ Transcript& Transcript::path(const Answers& a) {
 }
 
 Transcript& Transcript::range(std::string_view shown) {
-    return line().line("Ground range: " + std::string(shown) + " km");
+    return line().line(text::range_line(shown));
 }
 
 Transcript& Transcript::caution() { return line(text::caution).line(); }
@@ -245,7 +244,7 @@ Transcript& Transcript::grounds(const Answers& a, std::string_view mid_point) {
         .answer(text::tx_ground, a.tx_ground)
         .answer(text::rx_ground, a.rx_ground)
         .line()
-        .line("Latitude and longitude at path mid-point: " + std::string(mid_point))
+        .line(text::mid_point_line(mid_point))
         .answer(text::mid_ground, a.mid_ground);
 }
 
@@ -298,13 +297,6 @@ testing::ProgramRun run_lfpoint(const Transcript& transcript,
     return testing::run_program(LFPOINT_PATH, transcript.input(), environment, {}, 10);
 }
 
-std::vector<std::string> without_spooler() {
-    // A directory that is never created, so no socket can be there.
-    const std::filesystem::path absent = std::filesystem::temp_directory_path() /
-                                         ("lfpoint-tests-" + std::to_string(getpid()) + "-absent");
-    return {"CUPS_SERVER=" + (absent / "cups.sock").string(), "PRINTER", "LPDEST"};
-}
-
 void expect_stopped(const testing::ProgramRun& run, const Transcript& transcript) {
     ASSERT_FALSE(run.timed_out);
     const std::vector<FieldFigures> figures = shown_figures(run.output);
@@ -351,11 +343,6 @@ testing::PrivateCupsServer* shared_spooler() {
     return server.get();
 }
 
-std::vector<std::string> with_spooler(const testing::PrivateCupsServer& spooler) {
-    return {"CUPS_SERVER=" + spooler.socket_path(), "LPDEST=" + std::string(spooler_queue),
-            "PRINTER"};
-}
-
 std::size_t submitted_jobs(const testing::PrivateCupsServer& spooler) {
     http_t* connection = httpConnect2(spooler.socket_path().c_str(), ippPort(), nullptr, AF_UNSPEC,
                                       HTTP_ENCRYPTION_NEVER, 1, 5000, nullptr);
@@ -371,8 +358,7 @@ std::size_t submitted_jobs(const testing::PrivateCupsServer& spooler) {
 }
 
 std::string job_data(const std::filesystem::path& job) {
-    std::ifstream file(job, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    return testing::file_contents(job).value_or("");
 }
 
 }  // namespace lf::point_test

@@ -12,6 +12,7 @@
 #include "dialogue_text.h"
 #include "private_cups.h"
 #include "program_run.h"
+#include "spooler_environment.h"
 
 // What the tests of lfpoint share: the answers of a pass, the transcript of
 // the window that they should give, the report's fields as the window and
@@ -23,9 +24,8 @@ namespace text = dialogue_text;
 
 inline constexpr std::string_view local_time_question = "input local time at receiver";
 inline constexpr std::string_view hardcopy_question = "Do you need hardcopy? (Y/N)";
-inline constexpr std::string_view continue_question = "Do you continue calculation? (Y/N)";
-inline constexpr std::string_view stop_notice =
-    "lfpoint stopped at the continue question.\nPress any key to end the program.\n";
+using text::continue_question;
+inline const std::string stop_notice = text::stop_notice("lfpoint");
 
 // The answers of one pass through the dialogue, as typed. By default a path
 // of 819 km over land from 35 N 139 E to 35 N 130 E at noon in June.
@@ -148,14 +148,12 @@ class Transcript {
     std::vector<std::variant<std::string, Report>> expected_;
 };
 
-// Runs the built lfpoint with these answers and spooler settings.
-testing::ProgramRun run_lfpoint(const Transcript& transcript,
-                                const std::vector<std::string>& environment);
-// Spooler settings under which no printer can be reached: CUPS_SERVER names
-// a socket where nothing listens, and no default printer of the user's own
-// environment stands in. A pass that tried to print would stop with run-time
-// error 27.
-std::vector<std::string> without_spooler();
+// Runs the built lfpoint with these answers and spooler settings, by
+// default those under which no printer can be reached: a pass that tried to
+// print would stop with run-time error 27.
+testing::ProgramRun run_lfpoint(
+    const Transcript& transcript,
+    const std::vector<std::string>& environment = testing::no_spooler_settings());
 
 // A run that ended through the stop notice: every report's figures in their
 // forms, the whole window as the transcript says, status 0.
@@ -173,9 +171,6 @@ void expect_end_of_input(const testing::ProgramRun& run, const Transcript& trans
 // when the scheduler is not installed.
 testing::PrivateCupsServer* shared_spooler();
 inline constexpr const char* spooler_queue = "reports";
-// Settings that send the printer output to that queue, named as the
-// destination so that no default of the user's own settings can stand in.
-std::vector<std::string> with_spooler(const testing::PrivateCupsServer& spooler);
 // The number of jobs the spooler has taken so far, finished or not.
 std::size_t submitted_jobs(const testing::PrivateCupsServer& spooler);
 // The data of a job file, byte for byte.

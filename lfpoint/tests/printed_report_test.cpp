@@ -47,8 +47,11 @@ class WithPrinter : public ::testing::Test {
         jobs_before_ = spooler_->job_files(submitted_jobs(*spooler_)).size();
     }
 
+    // The queue is named as the destination, so that no default of the
+    // user's own settings can stand in.
     ProgramRun run(const Transcript& transcript) const {
-        return run_lfpoint(transcript, with_spooler(*spooler_));
+        return run_lfpoint(transcript,
+                           testing::spooler_settings(spooler_->socket_path(), spooler_queue));
     }
     // The data of every job that the spooler took since the test began, once
     // its queue has written them all.
@@ -161,12 +164,12 @@ void PrintTo(const MissingPrinterCase& c, std::ostream* os) { *os << c.name; }
 class MissingPrinter : public ::testing::TestWithParam<MissingPrinterCase> {};
 
 TEST_P(MissingPrinter, StopsWithError27AfterTheHardcopyKey) {
-    std::vector<std::string> environment = without_spooler();
+    std::vector<std::string> environment = testing::no_spooler_settings();
     if (GetParam().private_spooler) {
         const PrivateCupsServer* spooler = shared_spooler();
         if (spooler == nullptr) GTEST_SKIP() << PrivateCupsServer::scheduler_path << " missing";
         // The destination named as the default is no queue of the spooler.
-        environment = {"CUPS_SERVER=" + spooler->socket_path(), "LPDEST=no-such-queue", "PRINTER"};
+        environment = testing::spooler_settings(spooler->socket_path(), "no-such-queue");
     }
     const Answers a;
     Transcript transcript;

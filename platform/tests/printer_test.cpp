@@ -18,24 +18,16 @@
 
 #include "platform/run_time_error.h"
 #include "private_cups.h"
+#include "spooler_environment.h"
 
 namespace lf {
 namespace {
 
 namespace fs = std::filesystem;
 using lf::testing::PrivateCupsServer;
+using lf::testing::use_spooler;
 
 constexpr const char* default_queue = "hardcopy";
-
-// Points this process's spooler clients at `server`. libcups keeps the server
-// it looked up first, so that is dropped and looked up again; a default
-// printer of the user's own environment would stand in for the spooler's.
-void use_spooler(const std::string& server) {
-    setenv("CUPS_SERVER", server.c_str(), 1);
-    unsetenv("PRINTER");
-    unsetenv("LPDEST");
-    cupsSetServer(nullptr);
-}
 
 // A picture must reach the printer untouched, and the spooler passes any
 // data through: the PNG signature, then bytes of every value (line ends and
