@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <string>
 
+#include "platform/exit_cleanup.h"
 #include "platform/terminal_mode.h"
 
 namespace lf {
@@ -52,6 +53,10 @@ void Console::print_line(std::string_view text) {
 
 std::optional<std::string> Console::read_line() {
     leave_key_mode();
+    // Keys typed while the program looked for Escape start the line.
+    pending_input_.insert(0, pending_keys_ + unread_bytes_);
+    pending_keys_.clear();
+    unread_bytes_.clear();
     while (true) {
         const std::size_t end = pending_input_.find('\n');
         if (end != std::string::npos) {
@@ -66,15 +71,65 @@ std::optional<std::string> Console::read_line() {
             pending_input_.clear();
             return line;
         }
+        if (!wait_for_input_or_end(-1)) continue;
         char buffer[4096];
         const ssize_t got = ::read(input_fd_, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR) continue;
+        if (got < 0 && (errno == EINTR || errno == EAGAIN)) continue;
         if (got <= 0) {
-            input_ended_ = true;
+            input_ended_ = true;  // its end, or input that can no longer be read
             continue;
         }
         pending_input_.append(buffer, static_cast<std::size_t>(got));
     }
+}
+
+bool Console::wait_for_input_or_end(int timeout_ms) {
+    const InputWait wait = wait_for_input(input_fd_, timeout_ms);
+    if (wait.ending_signal != 0) throw EndedBySignal(wait.ending_signal);
+    return wait.input_ready;
+}
+
+std::optional<std::string> Console::read_key_press() {
+    const auto next_byte = [this]() -> std::optional<unsigned char> {
+        if (!unread_bytes_.empty()) {
+            const auto byte = static_cast<unsigned char>(unread_bytes_.front());
+            unread_bytes_.erase(0, 1);
+            return byte;
+        }
+        pollfd waiting{input_fd_, POLLIN, 0};
+        if (::poll(&waiting, 1, 0) <= 0) return std::nullopt;
+        unsigned char byte = 0;
+        const ssize_t got = ::read(input_fd_, &byte, 1);
+        if (got == 1) return byte;
+        if (got < 0 && (errno == EINTR || errno == EAGAIN)) return std::nullopt;
+        throw EndOfInput("standard input ended while a key was awaited");
+    };
+    const std::optional<unsigned char> first = next_byte();
+    if (!first) return std::nullopt;
+    std::string press(1, static_cast<char>(*first));
+    // One key can send several bytes: the rest of an escape sequence (arrow
+    // and function keys) or of a character's UTF-8 encoding belongs to it.
+    if (*first == 0x1b) {
+        if (const auto introducer = next_byte(); introducer) {
+            if (*introducer == '[' || *introducer == 'O') {
+                press += static_cast<char>(*introducer);
+                while (const auto byte = next_byte()) {
+                    press += static_cast<char>(*byte);
+                    if (*byte >= 0x40 && *byte <= 0x7e) break;
+                }
+            } else {
+                unread_bytes_ += static_cast<char>(*introducer);  // a key of its own
+            }
+        }
+    } else if (*first >= 0xc0) {
+        const int continuations = *first >= 0xf0 ? 3 : *first >= 0xe0 ? 2 : 1;
+        for (int i = 0; i < continuations; ++i) {
+            const auto byte = next_byte();
+            if (!byte) break;
+            press += static_cast<char>(*byte);
+        }
+    }
+    return press;
 }
 
 std::string Console::ask_line(std::string_view prompt) {
@@ -100,18 +155,15 @@ std::optional<char> Console::inkey() {
         if (!line) throw EndOfInput("standard input ended while a key was awaited");
         return line->empty() ? enter_key : line->front();
     }
-    if (!pending_keys_.empty()) {
-        const char key = pending_keys_.front();
-        pending_keys_.erase(0, 1);
-        return key == '\n' ? enter_key : key;
+    if (pending_keys_.empty()) {
+        enter_key_mode(input_fd_);
+        if (unread_bytes_.empty() && !wait_for_input_or_end(key_poll_ms)) return std::nullopt;
+        const std::optional<std::string> press = read_key_press();
+        if (!press) return std::nullopt;
+        pending_keys_ += press->front();
     }
-    enter_key_mode(input_fd_);
-    pollfd waiting{input_fd_, POLLIN, 0};
-    if (::poll(&waiting, 1, key_poll_ms) <= 0) return std::nullopt;
-    char key = 0;
-    const ssize_t got = ::read(input_fd_, &key, 1);
-    if (got == 0) throw EndOfInput("standard input ended while a key was awaited");
-    if (got < 0) return std::nullopt;
+    const char key = pending_keys_.front();
+    pending_keys_.erase(0, 1);
     return key == '\n' ? enter_key : key;
 }
 
@@ -122,20 +174,18 @@ char Console::wait_for_key() {
 }
 
 bool Console::escape_requested() {
-    constexpr char escape_key = '\x1b';
+    constexpr std::string_view escape_key = "\x1b";
     if (!input_is_terminal_) return false;
     enter_key_mode(input_fd_);
-    pollfd waiting{input_fd_, POLLIN, 0};
-    while (::poll(&waiting, 1, 0) > 0 && (waiting.revents & POLLIN) != 0) {
-        char typed[64];
-        const ssize_t got = ::read(input_fd_, typed, sizeof typed);
-        if (got <= 0) break;
-        pending_keys_.append(typed, static_cast<std::size_t>(got));
+    bool escape = false;
+    while (const std::optional<std::string> press = read_key_press()) {
+        if (*press == escape_key) {
+            escape = true;
+        } else {
+            pending_keys_ += press->front();
+        }
     }
-    const std::size_t escape = pending_keys_.find(escape_key);
-    if (escape == std::string::npos) return false;
-    pending_keys_.erase(escape, 1);
-    return true;
+    return escape;
 }
 
 void Console::clear_screen(int mode) {

@@ -1,5 +1,6 @@
 #include "platform/exit_cleanup.h"
 
+#include <poll.h>
 #include <signal.h>
 
 #include <array>
@@ -26,13 +27,24 @@ sigset_t fatal_signal_set() {
     return set;
 }
 
+// The first ending signal (but a quit) is only noted here; the program ends
+// in order at its next wait for input, which returns it.
+volatile sig_atomic_t noted_signal = 0;
+
 void run_registered_actions() {
     for (int i = action_count.load(std::memory_order_acquire); i-- > 0;) actions[i]();
 }
 
-// The handler runs with all four signals blocked, so no second one interrupts
-// the clean-up; it then ends the program as the signal would have.
+// The first ending signal is noted, so that the program ends in order at its
+// next wait for input (at most a sweep's computation away), its print job
+// finished. A second one, or a quit, ends the program at once: the handler
+// runs with the ending signals blocked, so no other one interrupts the
+// clean-up, and then ends the program as the signal would have.
 void on_fatal_signal(int signal_number) {
+    if (signal_number != SIGQUIT && noted_signal == 0) {
+        noted_signal = signal_number;
+        return;
+    }
     run_registered_actions();
     struct sigaction default_action {};
     default_action.sa_handler = SIG_DFL;
@@ -46,6 +58,9 @@ void on_fatal_signal(int signal_number) {
 }
 
 void install_handlers() {
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
     struct sigaction handler {};
     handler.sa_handler = on_fatal_signal;
     handler.sa_mask = fatal_signal_set();
@@ -75,6 +90,29 @@ void run_exit_actions() {
     const ExitSignalsHeld held;
     run_registered_actions();
 }
+
+InputWait wait_for_input(int fd, int timeout_ms) {
+    install_handlers();
+    sigset_t open_mask;
+    {
+        const sigset_t held = fatal_signal_set();
+        sigprocmask(SIG_BLOCK, &held, &open_mask);
+    }
+    InputWait result;
+    if (noted_signal == 0) {
+        pollfd input{fd, POLLIN, 0};
+        timespec limit{timeout_ms / 1000, static_cast<long>(timeout_ms % 1000) * 1'000'000L};
+        // The signals are let through only inside the wait, so none can slip
+        // in between the look at the note and the start of the wait.
+        const int ready = ppoll(&input, 1, timeout_ms < 0 ? nullptr : &limit, &open_mask);
+        result.input_ready = ready > 0;
+    }
+    result.ending_signal = noted_signal;
+    sigprocmask(SIG_SETMASK, &open_mask, nullptr);
+    return result;
+}
+
+int noted_ending_signal() { return noted_signal; }
 
 ExitSignalsHeld::ExitSignalsHeld() {
     const sigset_t held = fatal_signal_set();

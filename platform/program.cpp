@@ -36,8 +36,22 @@ int run_program(std::string_view identity, Console& console,
                            error_meaning(error.number()) + "): " + error.cause());
         status = exit_run_time_error;
     } catch (const EndOfInput& end) {
-        tell_standard_error(std::string(identity) + ": " + end.what() + "; the program stops.");
+        // A closed terminal ends the input and sends its signal: the signal,
+        // told below, is the reason then.
+        if (noted_ending_signal() == 0) {
+            tell_standard_error(std::string(identity) + ": " + end.what() + "; the program stops.");
+        }
         status = exit_end_of_input;
+    } catch (const EndedBySignal& end) {
+        tell_standard_error(std::string(identity) + ": " + end.what() + "; the program stops.");
+        status = exit_signal_base + end.signal_number();
+    }
+    // A signal noted after the last wait for input ends the program too.
+    if (const int signal_number = noted_ending_signal();
+        signal_number != 0 && status < exit_signal_base) {
+        tell_standard_error(std::string(identity) + ": " + EndedBySignal(signal_number).what() +
+                            "; the program stops.");
+        status = exit_signal_base + signal_number;
     }
     leave_key_mode();
     run_exit_actions();

@@ -7,9 +7,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <initializer_list>
 #include <memory>
 #include <optional>
-#include <regex>
 
 #include "scratch_directory.h"
 
@@ -44,11 +44,24 @@ double ground_range_km(const Answers& a) {
     return std::acos(std::clamp(cos_angle, -1.0, 1.0)) * earth_radius_km;
 }
 
+bool all_digits(std::string_view text) {
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 // A figure in its fixed form: blanks, an optional minus sign and digits, the
 // decimal point and exactly `decimals` digits, `width` characters in all.
 std::optional<double> fixed_form(const std::string& shown, std::size_t width, int decimals) {
-    const std::regex form(" *-?[0-9]+\\.[0-9]{" + std::to_string(decimals) + "}");
-    if (shown.size() != width || !std::regex_match(shown, form)) return std::nullopt;
+    if (shown.size() != width) return std::nullopt;
+    std::string_view number(shown);
+    number.remove_prefix(std::min(number.find_first_not_of(' '), number.size()));
+    if (!number.empty() && number.front() == '-') number.remove_prefix(1);
+    const std::size_t point = number.find('.');
+    if (point == std::string_view::npos || !all_digits(number.substr(0, point)) ||
+        !all_digits(number.substr(point + 1)) ||
+        number.size() - point - 1 != static_cast<std::size_t>(decimals)) {
+        return std::nullopt;
+    }
     return std::stod(shown);
 }
 
@@ -56,10 +69,15 @@ std::optional<double> fixed_form(const std::string& shown, std::size_t width, in
 // and the value to 15 significant digits, for a value that rounds to 1000 or
 // more.
 std::optional<double> field_mvm(const std::string& shown) {
-    static const std::regex overflow("% ([0-9]+(\\.[0-9]+)?)");
-    std::smatch digits;
-    if (std::regex_match(shown, digits, overflow)) {
-        const double value = std::stod(digits[1].str());
+    if (shown.starts_with("% ")) {
+        const std::string_view digits = std::string_view(shown).substr(2);
+        const std::size_t point = digits.find('.');
+        const bool plain =
+            point == std::string_view::npos
+                ? all_digits(digits)
+                : all_digits(digits.substr(0, point)) && all_digits(digits.substr(point + 1));
+        if (!plain) return std::nullopt;
+        const double value = std::stod(std::string(digits));
         if (value < 999.99995) return std::nullopt;
         return value;
     }
@@ -154,26 +172,45 @@ std::string shown_mid_point(const Answers& a) {
            fixed(degrees(std::atan2(y, x)), 7, 2);
 }
 
+// The texts of a line's fields between its literal parts, when the line is
+// made of them: `parts` are the literal texts before, between and after the
+// fields, each field at least one character.
+std::optional<std::vector<std::string>> fields_between(
+    std::string_view line, std::initializer_list<std::string_view> parts) {
+    const auto* part = parts.begin();
+    if (!line.starts_with(*part)) return std::nullopt;
+    line.remove_prefix(part->size());
+    std::vector<std::string> fields;
+    for (++part; part != parts.end(); ++part) {
+        const bool last = part + 1 == parts.end();
+        const std::size_t at = last ? line.rfind(*part) : line.find(*part, 1);
+        if (at == std::string_view::npos || at == 0 || (last && at + part->size() != line.size())) {
+            return std::nullopt;
+        }
+        fields.emplace_back(line.substr(0, at));
+        line.remove_prefix(at + part->size());
+    }
+    return fields;
+}
+
 std::vector<FieldFigures> shown_figures(const std::string& output) {
-    static const std::regex ground(R"( Ground-wave field strength: (.+) mV/m   (.+) dBuV/m)");
-    static const std::regex total(R"( Resultant field strength: (.+) mV/m  (.+) dBuV/m at .+ h)");
-    static const std::regex phase(
-        R"( Phase delay of resultant relative to ground-wave: (.+) degree)");
     std::vector<FieldFigures> found;
     FieldFigures figures;
     std::size_t start = 0;
     for (std::size_t end; (end = output.find('\n', start)) != std::string::npos; start = end + 1) {
-        const std::string line = output.substr(start, end - start);
-        std::smatch match;
-        if (std::regex_match(line, match, ground)) {
+        const std::string_view line = std::string_view(output).substr(start, end - start);
+        if (const auto ground =
+                fields_between(line, {" Ground-wave field strength: ", " mV/m   ", " dBuV/m"})) {
             figures = {};
-            figures.ground_mvm = match[1];
-            figures.ground_db = match[2];
-        } else if (std::regex_match(line, match, total)) {
-            figures.total_mvm = match[1];
-            figures.total_db = match[2];
-        } else if (std::regex_match(line, match, phase)) {
-            figures.phase = match[1];
+            figures.ground_mvm = (*ground)[0];
+            figures.ground_db = (*ground)[1];
+        } else if (const auto total = fields_between(
+                       line, {" Resultant field strength: ", " mV/m  ", " dBuV/m at ", " h"})) {
+            figures.total_mvm = (*total)[0];
+            figures.total_db = (*total)[1];
+        } else if (const auto phase = fields_between(
+                       line, {" Phase delay of resultant relative to ground-wave: ", " degree"})) {
+            figures.phase = (*phase)[0];
             found.push_back(figures);
         }
     }
@@ -293,8 +330,9 @@ std::string Transcript::expected(const std::vector<FieldFigures>& figures) const
 }
 
 testing::ProgramRun run_lfpoint(const Transcript& transcript,
-                                const std::vector<std::string>& environment) {
-    return testing::run_program(LFPOINT_PATH, transcript.input(), environment, {}, 10);
+                                const std::vector<std::string>& environment,
+                                const std::optional<testing::SignalOnOutput>& signal) {
+    return testing::run_program(LFPOINT_PATH, transcript.input(), environment, {}, 10, signal);
 }
 
 void expect_stopped(const testing::ProgramRun& run, const Transcript& transcript) {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <initializer_list>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -153,7 +154,8 @@ class Transcript {
 // print would stop with run-time error 27.
 testing::ProgramRun run_lfpoint(
     const Transcript& transcript,
-    const std::vector<std::string>& environment = testing::no_spooler_settings());
+    const std::vector<std::string>& environment = testing::no_spooler_settings(),
+    const std::optional<testing::SignalOnOutput>& signal = std::nullopt);
 
 // A run that ended through the stop notice: every report's figures in their
 // forms, the whole window as the transcript says, status 0.

@@ -6,6 +6,7 @@
 // printers.
 
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <algorithm>
 #include <cstddef>
@@ -208,6 +209,46 @@ TEST_F(WithPrinter, CopyPrintedBeforeARunTimeErrorIsDelivered) {
     ASSERT_EQ(jobs.size(), 1u);
     EXPECT_EQ(jobs[0], printed_copy(first, figures[0]));
 }
+
+// The terminal closed, or an interrupt, while the program waits at the
+// continue question: the program ends in order, and the job with the copy
+// already printed is finished and reaches the spooler whole.
+struct EndingSignalCase {
+    const char* name;
+    int signal_number;
+};
+
+void PrintTo(const EndingSignalCase& c, std::ostream* os) { *os << c.name; }
+
+class EndingSignal : public WithPrinter, public ::testing::WithParamInterface<EndingSignalCase> {};
+
+TEST_P(EndingSignal, AtTheContinueQuestionDeliversThePrintedCopy) {
+    const Answers a;
+    Transcript transcript;
+    transcript.dialogue(a).report(a).hardcopy("Y");
+    const ProgramRun result = run_lfpoint(
+        transcript, testing::spooler_settings(spooler_->socket_path(), spooler_queue),
+        testing::SignalOnOutput{std::string(continue_question), GetParam().signal_number});
+    ASSERT_FALSE(result.timed_out);
+    EXPECT_EQ(result.exit_status, 128 + GetParam().signal_number);
+    EXPECT_EQ(result.error_output, "lfpoint: ended by signal " +
+                                       std::to_string(GetParam().signal_number) +
+                                       "; the program stops.\n");
+
+    const std::vector<FieldFigures> figures = shown_figures(result.output);
+    ASSERT_EQ(figures.size(), 1u);
+    const std::vector<std::string> jobs = new_jobs();
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(jobs[0], printed_copy(a, figures[0]));
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, EndingSignal,
+                         ::testing::Values(EndingSignalCase{"HangUp", SIGHUP},
+                                           EndingSignalCase{"Interrupt", SIGINT},
+                                           EndingSignalCase{"Terminate", SIGTERM}),
+                         [](const ::testing::TestParamInfo<EndingSignalCase>& info) {
+                             return info.param.name;
+                         });
 
 }  // namespace
 }  // namespace lf::point_test

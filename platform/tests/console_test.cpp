@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/terminal_mode.h"
 
@@ -131,6 +132,45 @@ TEST_F(TerminalConsole, EscapeIsTakenAndOtherKeysWaitForTheKeyRead) {
     EXPECT_EQ(console_->inkey(), 'a');
     EXPECT_EQ(console_->inkey(), 'b');
     EXPECT_EQ(console_->inkey(), std::nullopt);  // nothing waits: no waiting either
+}
+
+// One key press is one key, whatever bytes the terminal sends for it: an
+// arrow key's escape sequence or a letter's UTF-8 bytes answer one key
+// question, not three; a lone Escape and the key after it are two keys.
+struct KeyPressCase {
+    const char* name;
+    const char* typed;
+    std::vector<char> keys;
+};
+
+class KeyPress : public TerminalConsole, public ::testing::WithParamInterface<KeyPressCase> {};
+
+TEST_P(KeyPress, IsOneKeyWhateverItsBytes) {
+    EXPECT_EQ(console_->inkey(), std::nullopt);
+    type_keys(GetParam().typed);
+    for (const char key : GetParam().keys) EXPECT_EQ(console_->inkey(), key);
+    EXPECT_EQ(console_->inkey(), std::nullopt);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, KeyPress,
+                         ::testing::Values(KeyPressCase{"ArrowKey", "\x1b[A", {'\x1b'}},
+                                           KeyPressCase{"FunctionKey", "\x1bOP", {'\x1b'}},
+                                           KeyPressCase{"NonAsciiLetter", "\xc3\xa9", {'\xc3'}},
+                                           KeyPressCase{"EscapeThenAKey", "\x1by", {'\x1b', 'y'}},
+                                           KeyPressCase{"TwoPlainKeys", "yn", {'y', 'n'}}),
+                         [](const ::testing::TestParamInfo<KeyPressCase>& info) {
+                             return info.param.name;
+                         });
+
+// Keys typed while the program looked for Escape (during a printed copy)
+// and not taken by a key question begin the next answer line.
+TEST_F(TerminalConsole, KeysTypedDuringTheCopyBeginTheNextAnswer) {
+    EXPECT_FALSE(console_->escape_requested());
+    type_keys("y1");
+    EXPECT_FALSE(console_->escape_requested());
+    EXPECT_EQ(console_->inkey(), 'y');
+    ASSERT_EQ(write(master_, "0\n", 2), 2);
+    EXPECT_EQ(console_->ask_line("input radiation power in kW"), "10");
 }
 
 TEST_F(TerminalConsole, KeysAreReadUnshownAndAnswerLinesAsTyped) {

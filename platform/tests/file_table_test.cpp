@@ -525,13 +525,39 @@ TEST_P(WayOut, ClosesTheOutputFileWithItsEndOfFileByte) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ends, WayOut,
-    testing::Values(WayOutCase{"interrupt", [] { raise(SIGINT); }, 1000 + SIGINT},
-                    WayOutCase{"terminate", [] { raise(SIGTERM); }, 1000 + SIGTERM},
-                    WayOutCase{"hang_up", [] { raise(SIGHUP); }, 1000 + SIGHUP},
+    // The first ending signal waits for the program's next wait for input; a
+    // second one ends the program at once, as a quit does.
+    testing::Values(WayOutCase{"interrupt", [] { raise(SIGINT), raise(SIGINT); }, 1000 + SIGINT},
+                    WayOutCase{"terminate", [] { raise(SIGTERM), raise(SIGTERM); }, 1000 + SIGTERM},
+                    WayOutCase{"hang_up", [] { raise(SIGHUP), raise(SIGHUP); }, 1000 + SIGHUP},
                     WayOutCase{"quit", [] { raise(SIGQUIT); }, 1000 + SIGQUIT},
-                    WayOutCase{"closed_pipe", [] { raise(SIGPIPE); }, 1000 + SIGPIPE},
+                    WayOutCase{"closed_pipe", [] { raise(SIGPIPE), raise(SIGPIPE); },
+                               1000 + SIGPIPE},
                     WayOutCase{"exit", [] { std::exit(0); }, 0}),
     case_name<WayOutCase>);
+
+// A first ending signal lets the program go on to its next wait for input,
+// which returns the signal without waiting, so that the program ends in
+// order: its files are still open and its records all there until it does.
+TEST_F(FileTableTest, FirstEndingSignalIsReturnedByTheNextWaitForInput) {
+    const pid_t child = fork();
+    if (child == 0) {
+        FileTable files;
+        files.open(temp_file, FileMode::sequential_output, file_number);
+        raise(SIGHUP);
+        files.write_line(file_number, "   5.50    45.68    12.34");
+        int never_written[2];
+        if (pipe(never_written) != 0) _exit(200);
+        const InputWait wait = wait_for_input(never_written[0], -1);
+        if (wait.input_ready || file_bytes("lftempv.dat") != "   5.50    45.68    12.34\r\n") {
+            _exit(201);
+        }
+        run_exit_actions();
+        _exit(wait.ending_signal);
+    }
+    EXPECT_EQ(wait_for(child), SIGHUP);
+    EXPECT_EQ(file_bytes("lftempv.dat"), "   5.50    45.68    12.34\r\n\x1a");
+}
 
 // After the program's end has closed the output files, the table's own close
 // must neither add a second byte nor touch the descriptor, which a file

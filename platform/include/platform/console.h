@@ -24,6 +24,19 @@ class EndOfInput : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// A signal that ends the program (the terminal closed, an interrupt) came
+// while the program waited for an answer or a key: the program ends in order.
+class EndedBySignal : public std::runtime_error {
+  public:
+    explicit EndedBySignal(int signal_number)
+        : std::runtime_error("ended by signal " + std::to_string(signal_number)),
+          signal_number_(signal_number) {}
+    int signal_number() const { return signal_number_; }
+
+  private:
+    int signal_number_;
+};
+
 class Console {
   public:
     Console(int input_fd, int output_fd);
@@ -59,6 +72,10 @@ class Console {
 
   private:
     std::optional<std::string> read_line();
+    // Waits for input; an ending signal meanwhile throws EndedBySignal.
+    bool wait_for_input_or_end(int timeout_ms);
+    // The bytes of one key press at the terminal if one waits.
+    std::optional<std::string> read_key_press();
     void emit(std::string_view bytes);
     void emit_control(std::string_view sequence);
 
@@ -70,6 +87,7 @@ class Console {
     bool output_is_terminal_;
     std::string pending_input_;
     std::string pending_keys_;  // typed at the terminal while looking for Escape
+    std::string unread_bytes_;  // read from the terminal after an Escape, not yet a key
     bool input_ended_ = false;
 };
 

@@ -14,7 +14,8 @@ namespace lf::testing {
 
 ProgramRun run_program(const std::string& path, const std::string& input,
                        const std::vector<std::string>& environment,
-                       const std::string& working_directory, int time_limit_seconds) {
+                       const std::string& working_directory, int time_limit_seconds,
+                       const std::optional<SignalOnOutput>& signal_on_output) {
     int to_child[2], from_child[2], errors_from_child[2];
     if (pipe(to_child) != 0 || pipe(from_child) != 0 || pipe(errors_from_child) != 0) std::abort();
 
@@ -36,12 +37,13 @@ ProgramRun run_program(const std::string& path, const std::string& input,
     close(from_child[1]);
     close(errors_from_child[1]);
     fcntl(to_child[1], F_SETFL, O_NONBLOCK);
-    signal(SIGPIPE, SIG_IGN);
+    ::signal(SIGPIPE, SIG_IGN);
 
     ProgramRun run;
     std::size_t sent = 0;
     int input_fd = to_child[1];
-    if (input.empty()) {
+    bool signal_sent = false;
+    if (input.empty() && !signal_on_output) {
         close(input_fd);
         input_fd = -1;
     }
@@ -59,7 +61,7 @@ ProgramRun run_program(const std::string& path, const std::string& input,
         }
         pollfd fds[3] = {{output_open ? from_child[0] : -1, POLLIN, 0},
                          {errors_open ? errors_from_child[0] : -1, POLLIN, 0},
-                         {input_fd, POLLOUT, 0}};
+                         {sent < input.size() ? input_fd : -1, POLLOUT, 0}};
         if (poll(fds, 3, static_cast<int>(left)) < 0 && errno != EINTR) break;
         char buffer[4096];
         if (fds[0].revents != 0) {
@@ -76,13 +78,20 @@ ProgramRun run_program(const std::string& path, const std::string& input,
             else
                 run.error_output.append(buffer, static_cast<std::size_t>(got));
         }
-        if (input_fd >= 0 && fds[2].revents != 0) {
+        if (signal_on_output && !signal_sent &&
+            run.output.find(signal_on_output->output_text) != std::string::npos) {
+            kill(child, signal_on_output->signal_number);
+            signal_sent = true;
+        }
+        const bool input_kept_open = signal_on_output && !signal_sent;
+        if (input_fd >= 0 && sent < input.size() && fds[2].revents != 0) {
             const ssize_t put = write(input_fd, input.data() + sent, input.size() - sent);
             if (put > 0) sent += static_cast<std::size_t>(put);
-            if (put < 0 || sent == input.size()) {
-                close(input_fd);
-                input_fd = -1;
-            }
+            if (put < 0) sent = input.size();
+        }
+        if (input_fd >= 0 && sent == input.size() && !input_kept_open) {
+            close(input_fd);
+            input_fd = -1;
         }
     }
     if (input_fd >= 0) close(input_fd);

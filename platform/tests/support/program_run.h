@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,8 +17,17 @@ struct ProgramRun {
     bool timed_out = false;
 };
 
+// A signal sent to the program once its output holds a text, as when the
+// user closes the terminal while the program waits there. Until then the
+// program's standard input stays open after the answers.
+struct SignalOnOutput {
+    std::string output_text;
+    int signal_number;
+};
+
 ProgramRun run_program(const std::string& path, const std::string& input,
                        const std::vector<std::string>& environment = {},
-                       const std::string& working_directory = {}, int time_limit_seconds = 20);
+                       const std::string& working_directory = {}, int time_limit_seconds = 20,
+                       const std::optional<SignalOnOutput>& signal = std::nullopt);
 
 }  // namespace lf::testing
