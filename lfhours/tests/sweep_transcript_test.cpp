@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -17,7 +18,6 @@
 #include <memory>
 #include <optional>
 #include <ostream>
-#include <regex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -116,8 +116,15 @@ std::string hour_field(int hundredths) {
 
 // A level or phase field "###.##" holding a number.
 bool is_number_field(std::string_view field) {
-    static const std::regex number(R"( *-?[0-9]{1,3}\.[0-9]{2})");
-    return field.size() == 6 && std::regex_match(field.begin(), field.end(), number);
+    const auto digits = [](std::string_view text) {
+        return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    if (field.size() != 6) return false;
+    field.remove_prefix(std::min(field.find_first_not_of(' '), field.size()));
+    if (field.starts_with('-')) field.remove_prefix(1);
+    const std::size_t point = field.find('.');
+    return point != std::string_view::npos && point <= 3 && digits(field.substr(0, point)) &&
+           field.size() - point == 3 && digits(field.substr(point + 1));
 }
 
 // One record: two blanks, the hour, three blanks, the total level in
