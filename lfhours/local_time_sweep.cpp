@@ -32,8 +32,8 @@ void prepare_sweep_file(FileTable& files) {
 int step_subscript(const LocalTimeSweep& sweep) {
     if (sweep.step_index > step_capacity) {
         throw RunTimeError(ErrorNumber::subscript_out_of_range,
-                           "step arrays: step " + cause_number(sweep.step_index) +
-                               " beyond the " + std::to_string(step_capacity) + " steps");
+                           "step arrays: step " + cause_number(sweep.step_index) + " beyond the " +
+                               std::to_string(step_capacity) + " steps");
     }
     return static_cast<int>(sweep.step_index);
 }
@@ -46,14 +46,14 @@ void time_step(FileTable& files, ModelState& model, const DialogueAnswers& answe
     sweep.step_hours[step] = sweep.local_hour;
     path_prediction(model, answers, sweep.step_hours[step]);
     sweep.step_field_db[step] = fp::to_single(model.combination.total_field_db, "total level");
-    sweep.step_phase[step] = static_cast<float>(double{model.combination.total_phase} *
-                                                deg_per_rad * double{0.1f});
+    sweep.step_phase[step] =
+        static_cast<float>(double{model.combination.total_phase} * deg_per_rad * double{0.1f});
 
-    files.write_line(local_time_sweep_file_number,
-                     format_using(sweep_record_template,
-                                  {{sweep.step_hours[step], Precision::single},
-                                   {sweep.step_field_db[step], Precision::single},
-                                   {sweep.step_phase[step], Precision::single}}));
+    files.write_line(
+        local_time_sweep_file_number,
+        format_using(sweep_record_template, {{sweep.step_hours[step], Precision::single},
+                                             {sweep.step_field_db[step], Precision::single},
+                                             {sweep.step_phase[step], Precision::single}}));
     sweep.step_index = static_cast<float>(double{sweep.step_index} + 1);
 }
 
@@ -62,10 +62,10 @@ void time_step(FileTable& files, ModelState& model, const DialogueAnswers& answe
 void local_time_sweep(Console& console, FileTable& files, ModelState& model,
                       const DialogueAnswers& answers, LocalTimeSweep& sweep) {
     prepare_sweep_file(files);
-    const std::vector<double> times = ask_numbers(
-        console, sweep_question,
-        std::array{Precision::double_precision, Precision::double_precision,
-                   Precision::double_precision});
+    const std::vector<double> times =
+        ask_numbers(console, sweep_question,
+                    std::array{Precision::double_precision, Precision::double_precision,
+                               Precision::double_precision});
     sweep.start_hour = times[0];
     sweep.end_hour = times[1];
     sweep.step_hour = times[2];

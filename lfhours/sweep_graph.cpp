@@ -49,7 +49,8 @@ void draw_graph_frame(Console& console, const GraphFrame& frame) {
         graphics.draw_line(0, y, frame.world_right, y, black);
     }
 
-    for (const Label& label : scale_labels) print_label(console, label.text, label.column, label.row);
+    for (const Label& label : scale_labels)
+        print_label(console, label.text, label.column, label.row);
     print_label(console, frame.x_labels, x_labels_column, x_labels_row);
 }
 

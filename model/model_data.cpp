@@ -128,7 +128,7 @@ constexpr char model_text[] =
     "\0\0\0\0\0\0\0\0";
 
 // Records per group, in storage order, and the first record of each group.
-constexpr std::array<int, model_data_group_count> group_sizes = {1,  1,  8,  1, 8, 8, 8,  1, 1,
+constexpr std::array<int, model_data_group_count> group_sizes = {1,  1,  8,  1, 8, 8,  8,  1, 1,
                                                                  11, 11, 11, 1, 1, 10, 10, 10};
 
 constexpr std::array<int, model_data_group_count + 1> group_starts = [] {

@@ -86,8 +86,7 @@ double TableReader::read_item() {
     // The digits form an integer below 2^53 and the decimal places a power of
     // ten below 10^22: both are exact doubles, and their quotient, rounded
     // once, is the double nearest to the item's decimal value.
-    const double magnitude =
-        static_cast<double>(digits_value(digits)) / powers_of_ten[decimals];
+    const double magnitude = static_cast<double>(digits_value(digits)) / powers_of_ten[decimals];
     return negative ? -magnitude : magnitude;
 }
 

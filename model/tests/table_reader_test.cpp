@@ -26,8 +26,8 @@ TEST(TableReader, EveryItemConvertsToTheNearestDouble) {
             const auto result = std::from_chars(position, end, expected);
             ASSERT_EQ(result.ec, std::errc()) << "record " << r;
             const double got = reader.read_item();
-            EXPECT_EQ(got, expected) << "record " << r << " item "
-                                     << std::string_view(position, result.ptr - position);
+            EXPECT_EQ(got, expected)
+                << "record " << r << " item " << std::string_view(position, result.ptr - position);
             EXPECT_EQ(std::signbit(got), std::signbit(expected));
             position = result.ptr + 1;
         }
@@ -41,7 +41,7 @@ TEST(TableReader, PositioningStartsAtTheGroupsFirstItem) {
         double second_item;
     };
     const Case cases[] = {
-        {1, 20, 50}, {2, 50, 200}, {4, 80, 15}, {8, -1, -0.5},
+        {1, 20, 50}, {2, 50, 200}, {4, 80, 15},      {8, -1, -0.5},
         {9, 5, 8},   {13, 20, 40}, {17, 74.5, 68.5},
     };
     TableReader reader;

@@ -11,11 +11,11 @@
 namespace lf {
 
 struct GraphFrame {
-    float world_right;           // the sweep's last x at the view's right edge
-    int view_top;                // pixel row of the view's top edge
-    float vertical_grid_step;    // world x between the vertical grid lines
-    std::string_view x_labels;   // the label line under the graph
-    float dot_radius;            // world units along each axis
+    float world_right;          // the sweep's last x at the view's right edge
+    int view_top;               // pixel row of the view's top edge
+    float vertical_grid_step;   // world x between the vertical grid lines
+    std::string_view x_labels;  // the label line under the graph
+    float dot_radius;           // world units along each axis
 };
 
 // Black text on white, the whole window one text region, the window cleared,

@@ -7,7 +7,7 @@
 namespace lf {
 
 class TableReader {
-public:
+  public:
     TableReader();
 
     void position_at_group(int group);
@@ -15,7 +15,7 @@ public:
     // The next item, converted to the double nearest to its decimal value.
     double read_item();
 
-private:
+  private:
     const char* next_;  // first character of the next item
 };
 
