@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -178,25 +179,12 @@ std::size_t find_fields(std::string_view picture, Field (&fields)[max_values]) {
     return count;
 }
 
-std::string statement(std::string_view picture, const lf::TemplateValue (&v)[max_values],
-                      std::size_t count) {
-    switch (count) {
-        case 1:
-            return lf::format_using(picture, {v[0]});
-        case 2:
-            return lf::format_using(picture, {v[0], v[1]});
-        case 3:
-            return lf::format_using(picture, {v[0], v[1], v[2]});
-        default:
-            return lf::format_using(picture, {v[0], v[1], v[2], v[3]});
-    }
-}
-
 void check_statement(std::string_view picture, const lf::TemplateValue (&values)[max_values]) {
     Field fields[max_values];
     const std::size_t count = find_fields(picture, fields);
     check(count >= 1);
-    const std::string line = statement(picture, values, count);
+    const std::string line =
+        lf::format_using(picture, std::span<const lf::TemplateValue>(values, count));
 
     // The literal text between the fields stands unchanged around each
     // rendered field, whatever its length.

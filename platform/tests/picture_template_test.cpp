@@ -223,29 +223,11 @@ static void PrintTo(const StatementCase& c, std::ostream* os) {
     *os << c.name << ": \"" << c.picture << '"';
 }
 
-// The statement handing over the case's values in order.
-static std::string format_values(std::string_view picture,
-                                 const std::vector<lf::TemplateValue>& v) {
-    switch (v.size()) {
-        case 1:
-            return lf::format_using(picture, {v[0]});
-        case 2:
-            return lf::format_using(picture, {v[0], v[1]});
-        case 3:
-            return lf::format_using(picture, {v[0], v[1], v[2]});
-        case 4:
-            return lf::format_using(picture, {v[0], v[1], v[2], v[3]});
-        default:
-            ADD_FAILURE() << "a statement case holds one to four values";
-            return {};
-    }
-}
-
 class FormatUsing : public testing::TestWithParam<StatementCase> {};
 
 TEST_P(FormatUsing, WritesLiteralTextAndFields) {
     const StatementCase& c = GetParam();
-    const std::string line = format_values(c.picture, c.values);
+    const std::string line = lf::format_using(c.picture, c.values);
     EXPECT_EQ(line, c.written);
     EXPECT_EQ(static_cast<std::ptrdiff_t>(line.size()),
               static_cast<std::ptrdiff_t>(c.picture.size()) + c.growth);

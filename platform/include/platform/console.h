@@ -59,8 +59,8 @@ class Console {
     // Reads keys without waiting, again and again, until one comes.
     char wait_for_key();
     // True when the Escape key has been typed at a terminal; other keys typed
-    // meanwhile wait for the next key reads. From a pipe or a file nothing is
-    // read, so no scripted answer is consumed.
+    // meanwhile wait for the next key reads, or begin the next answer line.
+    // From a pipe or a file nothing is read, so no scripted answer is consumed.
     bool escape_requested();
 
     void clear_screen(int mode);
